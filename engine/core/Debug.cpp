@@ -1,0 +1,43 @@
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+Debug::Sink& CurrentSink() {
+    static Debug::Sink sink;
+    return sink;
+}
+
+bool& Quiet() {
+    static bool quiet = false;
+    return quiet;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+void Debug::Write(LogLevel level, std::string_view message) {
+    if (CurrentSink()) {
+        CurrentSink()(level, message);
+        return;
+    }
+    if (level == LogLevel::Info && Quiet()) return;
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+}
+
+Debug::Sink Debug::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+
+void Debug::SetQuiet(bool quiet) { Quiet() = quiet; }
+
+}  // namespace engine
