@@ -44,6 +44,7 @@ private:
     std::shared_ptr<const Life> life_;
     std::uint64_t instanceId_;
     bool destroyRequested_ = false;
+    bool dying_ = false;  // being torn down right now
 };
 
 }  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Process-wide device services: the persistent data folder, the frame rate the game asks for,
+// the platform's identity and quitting.
+class Application {
+public:
+    static const std::string& persistentDataPath() { return persistentDataPath_; }
+    static void SetPersistentDataPath(std::string path) { persistentDataPath_ = std::move(path); }
+    static int targetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    static const std::string& platform() { return platform_; }
+    static bool isHeadless() { return headless_; }
+    static void SetHeadless(bool headless) { headless_ = headless; }
+    // Asks the current runtime to stop after this frame.
+    static void Quit();
+
+private:
+    static inline std::string persistentDataPath_ = ".";
+    static inline std::string platform_ = "LinuxPlayer";
+    static inline int targetFrameRate_ = -1;
+    static inline bool headless_ = true;
+};
+
+}  // namespace engine

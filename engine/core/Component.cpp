@@ -1,0 +1,24 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+
+const std::string& Component::name() const { return gameObject_->name(); }
+
+const std::string& Component::tag() const { return gameObject_->tag(); }
+
+bool Component::CompareTag(const std::string& tag) const { return gameObject_->CompareTag(tag); }
+
+bool Component::isActiveAndEnabled() const { return running_; }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (gameObject_) Runtime::Current()->Refresh(this);
+}
+
+}  // namespace engine
