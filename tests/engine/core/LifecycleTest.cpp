@@ -150,7 +150,9 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndRefsSeeIt) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(recorder);
     EXPECT_EQ(ref, nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy"}));
+    // The object still lives through the rest of the frame in which it was destroyed.
+    EXPECT_EQ(journal, (std::vector<std::string>{"child.Update", "child.LateUpdate", "child.OnDisable",
+                                                 "child.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DestroyAfterDelayUsesScaledTime) {
