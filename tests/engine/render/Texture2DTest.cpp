@@ -1,0 +1,211 @@
+#include "engine/render/Texture2D.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <turbojpeg.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/render/RenderTexture.h"
+#include "tests/engine/render/LogCapture.h"
+
+namespace engine {
+namespace {
+
+// Red in the lower-left quarter, blue in the upper-left, green on the right, half-transparent
+// white in the upper-right corner texel.
+std::unique_ptr<Texture2D> MakeQuarters(int w, int h) {
+    auto made = std::make_unique<Texture2D>(w, h);
+    Texture2D& tex = *made;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Color c =
+                x >= w / 2 ? Color::green() : (y < h / 2 ? Color::red() : Color::blue());
+            tex.SetPixel(x, y, c);
+        }
+    }
+    tex.SetPixel(w - 1, h - 1, Color(1, 1, 1, 0.5f));
+    return made;
+}
+
+TEST(Texture2DCodec, PngRoundTripIsExactAndKeepsTheLowerLeftOrigin) {
+    const auto made = MakeQuarters(16, 8);
+    Texture2D& tex = *made;
+    const std::vector<std::uint8_t> png = tex.EncodeToPNG();
+    ASSERT_FALSE(png.empty());
+
+    // An independent decoder stores the picture's top row first: that must be texture row 7.
+    int w = 0, h = 0, n = 0;
+    stbi_uc* raw = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &n, 4);
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(h, 8);
+    EXPECT_EQ(raw[0], 0);  // top-left: blue
+    EXPECT_EQ(raw[2], 255);
+    EXPECT_EQ(raw[(7 * 16) * 4 + 0], 255);  // bottom-left: red
+    EXPECT_EQ(raw[15 * 4 + 3], 128);        // top-right alpha
+    stbi_image_free(raw);
+
+    Texture2D back(1, 1);
+    ASSERT_TRUE(back.LoadImage(png));
+    ASSERT_EQ(back.width(), 16);
+    ASSERT_EQ(back.height(), 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(back.GetPixel32(x, y), tex.GetPixel32(x, y));
+    }
+}
+
+TEST(Texture2DCodec, JpegRoundTripIsCloseAndKeepsTheLowerLeftOrigin) {
+    const auto made = MakeQuarters(64, 32);
+    Texture2D& tex = *made;
+    const std::vector<std::uint8_t> jpg = tex.EncodeToJPG(90);
+    ASSERT_FALSE(jpg.empty());
+
+    tjhandle handle = tjInitDecompress();
+    std::vector<unsigned char> topDown(64 * 32 * 3);
+    ASSERT_EQ(tjDecompress2(handle, jpg.data(), jpg.size(), topDown.data(), 64, 0, 32, TJPF_RGB, 0),
+              0);
+    tjDestroy(handle);
+    EXPECT_GT(topDown[(2 * 64 + 2) * 3 + 2], 200);   // near the top left: blue
+    EXPECT_GT(topDown[(29 * 64 + 2) * 3 + 0], 200);  // near the bottom left: red
+
+    Texture2D back(1, 1);
+    ASSERT_TRUE(back.LoadImage(jpg));
+    const struct {
+        int x, y;
+        Color expected;
+    } probes[] = {{8, 8, Color::red()}, {8, 24, Color::blue()}, {48, 16, Color::green()}};
+    for (const auto& p : probes) {
+        const Color c = back.GetPixel(p.x, p.y);
+        EXPECT_NEAR(c.r, p.expected.r, 0.08f) << p.x << "," << p.y;
+        EXPECT_NEAR(c.g, p.expected.g, 0.08f) << p.x << "," << p.y;
+        EXPECT_NEAR(c.b, p.expected.b, 0.08f) << p.x << "," << p.y;
+        EXPECT_EQ(c.a, 1.0f);
+    }
+}
+
+std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes) {
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+// A PNG header that claims 100000 x 100000 pixels.
+std::vector<std::uint8_t> HugePngHeader() {
+    std::vector<std::uint8_t> bytes = MakeQuarters(4, 4)->EncodeToPNG();
+    const std::uint8_t huge[] = {0x00, 0x01, 0x86, 0xa0};
+    std::memcpy(&bytes[16], huge, 4);
+    std::memcpy(&bytes[20], huge, 4);
+    return bytes;
+}
+
+TEST(Texture2DCodec, BrokenImagesGiveThePlaceholderAndOneLogLine) {
+    const auto source = MakeQuarters(64, 64);
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"garbage", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}},
+        {"jpeg magic only", {0xff, 0xd8, 0xff}},
+        {"truncated jpeg", Truncated(source->EncodeToJPG(80))},
+        {"truncated png", Truncated(source->EncodeToPNG())},
+        {"huge png", HugePngHeader()},
+    };
+    for (const auto& c : cases) {
+        Texture2D tex(32, 32);
+        tex.SetName("body");
+        const auto before = tex.version();
+        test::LogCapture log;
+        EXPECT_FALSE(tex.LoadImage(c.bytes)) << c.what;
+        EXPECT_EQ(log.problems(), 1) << c.what;
+        ASSERT_EQ(log.lines().size(), 1u) << c.what;
+        EXPECT_NE(log.lines()[0].find("body"), std::string::npos) << log.lines()[0];
+        EXPECT_EQ(tex.width(), Texture2D::kPlaceholderSize) << c.what;
+        EXPECT_EQ(tex.GetPixel32(0, 0), Color32(255, 0, 255, 255)) << c.what;
+        EXPECT_EQ(tex.GetPixel32(Texture2D::kPlaceholderSize / 8, 0), Color32(0, 0, 0, 255));
+        EXPECT_NE(tex.version(), before) << "the placeholder must be uploaded";
+    }
+}
+
+TEST(Texture2D, PixelAccessFollowsWrapModeAndFormat) {
+    Texture2D tex(4, 2);
+    tex.SetPixel(0, 0, Color::red());
+    tex.SetPixel(3, 1, Color::blue());
+    tex.SetPixel(9, 9, Color::green());  // outside: ignored
+    tex.SetWrapMode(TextureWrapMode::Repeat);
+    EXPECT_EQ(tex.GetPixel(4, 2), Color::red());
+    EXPECT_EQ(tex.GetPixel(-1, -1), Color::blue());
+    tex.SetWrapMode(TextureWrapMode::Clamp);
+    EXPECT_EQ(tex.GetPixel(-5, -5), Color::red());
+    EXPECT_EQ(tex.GetPixel(40, 40), Color::blue());
+
+    Texture2D rgb(2, 2, TextureFormat::RGB24);
+    rgb.SetPixel(0, 0, Color(0.2f, 0.4f, 0.6f, 0.0f));
+    EXPECT_EQ(rgb.GetPixel(0, 0).a, 1.0f);
+    EXPECT_EQ(rgb.GetPixel(1, 1).a, 1.0f);
+}
+
+TEST(Texture2D, BilinearSamplingBlendsNeighbours) {
+    Texture2D tex(2, 1);
+    tex.SetWrapMode(TextureWrapMode::Clamp);
+    tex.SetPixel(0, 0, Color::black());
+    tex.SetPixel(1, 0, Color::white());
+    EXPECT_NEAR(tex.GetPixelBilinear(0.5f, 0.5f).r, 0.5f, 1e-3f);
+    EXPECT_NEAR(tex.GetPixelBilinear(0.25f, 0.5f).r, 0.0f, 1e-3f);
+    EXPECT_NEAR(tex.GetPixelBilinear(0.625f, 0.5f).r, 0.75f, 1e-3f);
+    EXPECT_EQ(tex.GetPixelBilinear(NAN, 0.5f), tex.GetPixel(0, 0));
+}
+
+TEST(Texture2D, BadSizesAndBlocksAreRefused) {
+    test::LogCapture log;
+    Texture2D tex(4, 4);
+    tex.Fill(Color::red());
+    std::vector<Color> wrong(3, Color::blue());
+    tex.SetPixels(wrong);
+    EXPECT_EQ(tex.GetPixel(0, 0), Color::red());
+    EXPECT_FALSE(tex.Reinitialize(0, 5));
+    EXPECT_FALSE(tex.Reinitialize(100000, 5));
+    EXPECT_EQ(tex.width(), 4);
+    EXPECT_EQ(log.problems(), 3);
+
+    Texture2D nonsense(-3, 0);
+    EXPECT_EQ(nonsense.width(), 1);
+    EXPECT_EQ(nonsense.height(), 1);
+}
+
+TEST(Texture2D, ApplyAndLoadingChangeTheVersionButPixelWritesDoNot) {
+    Texture2D tex(2, 2);
+    const auto created = tex.version();
+    tex.SetPixel(0, 0, Color::red());
+    EXPECT_EQ(tex.version(), created);
+    tex.Apply();
+    const auto applied = tex.version();
+    EXPECT_GT(applied, created);
+    ASSERT_TRUE(tex.LoadImage(MakeQuarters(4, 4)->EncodeToPNG()));
+    EXPECT_GT(tex.version(), applied);
+}
+
+TEST(Texture2D, ReadPixelsCopiesABlockOfTheActiveRenderTexture) {
+    RenderTexture target(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            target.cpuPixels()[y * 8 + x] = Color32(static_cast<std::uint8_t>(x * 10),
+                                                    static_cast<std::uint8_t>(y * 10), 0, 255);
+        }
+    }
+    RenderTexture::SetActive(&target);
+    Texture2D tex(4, 4, TextureFormat::RGB24);
+    tex.ReadPixels(Rect(2, 3, 4, 4), 1, 0);  // the last column falls off the texture
+    EXPECT_EQ(tex.GetPixel32(1, 0), Color32(20, 30, 0, 255));
+    EXPECT_EQ(tex.GetPixel32(3, 3), Color32(40, 60, 0, 255));
+    EXPECT_EQ(tex.GetPixel32(0, 0), Color32(0, 0, 0, 255));  // untouched
+    RenderTexture::SetActive(nullptr);
+
+    test::LogCapture log;
+    tex.ReadPixels(Rect(0, 0, 2, 2), 0, 0);
+    EXPECT_EQ(log.problems(), 1);
+}
+
+}  // namespace
+}  // namespace engine
