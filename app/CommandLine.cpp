@@ -1,0 +1,81 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: citypatrol [options]\n"
+           "  --headless          no window and no sound; the game runs as fast as it can\n"
+           "  --seconds N         stop after N simulated seconds (unscaled time) and exit 0\n"
+           "  --seed N            seed of the game's random generator (default 1)\n"
+           "  --data-dir DIR      the saved-progress folder (default $XDG_DATA_HOME/citypatrol,\n"
+           "                      else ~/.local/share/citypatrol)\n"
+           "  --scene NAME        the scene the boot splash loads next\n"
+           "  --channel NAME      report this distribution channel (leaves test mode)\n"
+           "  --trace FILE        write the run's events to FILE, one JSON object a line\n"
+           "  --screenshot FILE   write a PNG of the last frame to FILE (default 2 seconds)\n"
+           "  --help              show this help\n";
+}
+
+std::string CommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/citypatrol";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/citypatrol";
+    return "citypatrol-data";
+}
+
+std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
+    const std::map<std::string, std::function<bool()>> flags = {
+        {"--headless", [&out] { return out.headless = true; }},
+        {"--help", [&out] { return out.help = true; }},
+    };
+    const std::map<std::string, std::function<bool(const std::string&)>> valued = {
+        {"--seconds", [&out](const std::string& v) {
+             double n = 0;
+             if (!ParseNumber(v, n) || n < 0) return false;
+             out.seconds = n;
+             return true;
+         }},
+        {"--seed", [&out](const std::string& v) { return ParseSeed(v, out.seed); }},
+        {"--data-dir", [&out](const std::string& v) { return !(out.dataDir = v).empty(); }},
+        {"--scene", [&out](const std::string& v) { return !(out.scene = v).empty(); }},
+        {"--channel", [&out](const std::string& v) {
+             out.channel = v;
+             return !v.empty();
+         }},
+        {"--trace", [&out](const std::string& v) { return !(out.traceFile = v).empty(); }},
+        {"--screenshot", [&out](const std::string& v) { return !(out.screenshotFile = v).empty(); }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (const auto flag = flags.find(arg); flag != flags.end()) {
+            flag->second();
+            continue;
+        }
+        const auto option = valued.find(arg);
+        if (option == valued.end()) return "unknown option " + arg;
+        if (i + 1 >= args.size()) return arg + " needs a value";
+        if (!option->second(args[++i])) return "bad value for " + arg + ": " + args[i];
+    }
+    if (out.dataDir.empty()) out.dataDir = DefaultDataDir();
+    if (!out.screenshotFile.empty() && !out.seconds) out.seconds = 2.0;
+    return {};
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The options of the citypatrol executable.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::optional<double> seconds;
+    std::uint64_t seed = 1;
+    std::string dataDir;
+    std::string scene;
+    std::optional<std::string> channel;
+    std::string traceFile;
+    std::string screenshotFile;
+
+    // Empty when the arguments are fine; otherwise what is wrong with them.
+    static std::string Parse(const std::vector<std::string>& args, CommandLine& out);
+    static std::string Usage();
+    // $XDG_DATA_HOME/citypatrol, else ~/.local/share/citypatrol, else ./citypatrol-data.
+    static std::string DefaultDataDir();
+};

@@ -1,0 +1,68 @@
+#include "app/GameApp.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void OnStopSignal(int) { stopRequested = true; }
+
+}  // namespace
+
+int GameApp::Run() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    engine::Random::InitState(options_.seed);
+    if (!PrepareDataDir()) return 1;
+    if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return 1;
+
+    engine::Runtime runtime;
+    engine::Application::SetHeadless(!windowed_);
+    Loop();
+    engine::Trace::Close();
+    return 0;
+}
+
+bool GameApp::PrepareDataDir() {
+    std::error_code error;
+    std::filesystem::create_directories(options_.dataDir, error);
+    if (error) {
+        engine::Debug::LogWarning("cannot create the data folder " + options_.dataDir + " (" +
+                                  error.message() + "); progress is kept in memory only");
+    }
+    engine::Application::SetPersistentDataPath(options_.dataDir);
+    return true;
+}
+
+bool GameApp::TimeIsUp() const {
+    return options_.seconds && engine::Time::unscaledTimeAsDouble() >= *options_.seconds - 1e-9;
+}
+
+void GameApp::Loop() {
+    engine::Runtime& runtime = *engine::Runtime::Current();
+    using Clock = std::chrono::steady_clock;
+    auto nextFrame = Clock::now();
+    while (!runtime.quitRequested() && !TimeIsUp()) {
+        const int fps = engine::Application::targetFrameRate();
+        const float frameTime = fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
+        runtime.Frame(frameTime);
+        if (stopRequested) runtime.RequestQuit();
+        if (windowed_) {
+            // Wall-clock pacing only; the game's own clock is the simulated one.
+            nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(frameTime));
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+// One run of the game: sets up the runtime and its back-ends from the command line, boots the
+// splash scene and drives frames until the run is over. Returns the process exit code.
+class GameApp {
+public:
+    explicit GameApp(CommandLine options) : options_(std::move(options)) {}
+    int Run();
+
+private:
+    bool PrepareDataDir();
+    void Loop();
+    bool TimeIsUp() const;
+
+    CommandLine options_;
+    bool windowed_ = false;
+};

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    bool ok;
+};
+
+TEST(CommandLineTest, AcceptsGoodOptionsAndRefusesBadOnes) {
+    const Case cases[] = {
+        {{}, true},
+        {{"--headless", "--seconds", "5", "--seed", "42", "--trace", "t.jsonl"}, true},
+        {{"--seconds", "0.5"}, true},
+        {{"--channel", "overseas", "--scene", "FreeFlight", "--data-dir", "/tmp/x"}, true},
+        {{"--bogus"}, false},
+        {{"--seconds"}, false},
+        {{"--seconds", "-1"}, false},
+        {{"--seconds", "soon"}, false},
+        {{"--seconds", "nan"}, false},
+        {{"--seed", "-3"}, false},
+        {{"--seed", "12x"}, false},
+        {{"--scene", ""}, false},
+    };
+    for (const Case& c : cases) {
+        CommandLine options;
+        EXPECT_EQ(CommandLine::Parse(c.args, options).empty(), c.ok) << ::testing::PrintToString(c.args);
+    }
+}
+
+TEST(CommandLineTest, ReadsValues) {
+    CommandLine options;
+    ASSERT_TRUE(CommandLine::Parse({"--seed", "7", "--seconds", "3", "--channel", "overseas"}, options).empty());
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_DOUBLE_EQ(*options.seconds, 3.0);
+    EXPECT_EQ(*options.channel, "overseas");
+    EXPECT_FALSE(options.headless);
+}
+
+TEST(CommandLineTest, ScreenshotRunsTwoSecondsUnlessToldOtherwise) {
+    CommandLine options;
+    ASSERT_TRUE(CommandLine::Parse({"--screenshot", "shot.png"}, options).empty());
+    EXPECT_DOUBLE_EQ(*options.seconds, 2.0);
+}
+
+TEST(CommandLineTest, DataDirFollowsXdgThenHome) {
+    setenv("XDG_DATA_HOME", "/xdg", 1);
+    EXPECT_EQ(CommandLine::DefaultDataDir(), "/xdg/citypatrol");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(CommandLine::DefaultDataDir(), "/home/p/.local/share/citypatrol");
+}
+
+}  // namespace
