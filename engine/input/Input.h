@@ -76,9 +76,7 @@ public:
     static void InjectGamepadAxis(GamepadAxis axis, float value);
 
 private:
-    friend class InputModule;
-    static InputState* Active();
-    static inline InputState* state_ = nullptr;
+    static const InputState* state();
 };
 
 }  // namespace engine
