@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The game's saved preferences: integer, float and string values under string keys. Reads and
+// writes work on memory; Save() writes every change since the previous save in one transaction.
+// With no store open (tests of other modules) everything stays in memory.
+class PlayerPrefs {
+public:
+    // Loads the store in `dataDir`, replacing whatever was in memory. A damaged store is repaired
+    // and a store that cannot be written is kept in memory, each with one warning.
+    static void Open(const std::filesystem::path& dataDir);
+    // Saves what is still unsaved and closes the store, as a normal exit does; the values stay
+    // readable in memory.
+    static void Close();
+    // Whether saves reach a store on disk.
+    static bool persistent();
+
+    static void SetInt(std::string_view key, int value);
+    // Not-a-number and infinite values are refused with a warning; the key keeps its value.
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string value);
+    // A key that is missing, or was written with another type, reads as `defaultValue`.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string defaultValue = "");
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes one "save" trace event listing the keys set or deleted since the previous save.
+    static void Save();
+};
+
+}  // namespace engine
