@@ -40,7 +40,9 @@ void GamepadState::QueueAxis(GamepadAxis axis, float value) {
     pending_.push_back({Kind::Axis, static_cast<int>(axis), value});
 }
 
-void GamepadState::QueueReleaseAll() { pending_.push_back({Kind::ReleaseAll, 0, 0.0f}); }
+void GamepadState::QueueReleaseAll() {
+    pending_.push_back({Kind::ReleaseAll, 0, 0.0f});
+}
 
 void GamepadState::BeginFrame() {
     buttons_.ClearEdges();
@@ -84,13 +86,19 @@ void GamepadState::Apply(const Change& change) {
 
 float GamepadState::Axis(GamepadAxis axis) const {
     switch (axis) {
-        case GamepadAxis::LeftX: return Stick(GamepadAxis::LeftX, GamepadAxis::LeftY, false);
-        case GamepadAxis::LeftY: return Stick(GamepadAxis::LeftX, GamepadAxis::LeftY, true);
-        case GamepadAxis::RightX: return Stick(GamepadAxis::RightX, GamepadAxis::RightY, false);
-        case GamepadAxis::RightY: return Stick(GamepadAxis::RightX, GamepadAxis::RightY, true);
+        case GamepadAxis::LeftX:
+            return Stick(GamepadAxis::LeftX, GamepadAxis::LeftY, false);
+        case GamepadAxis::LeftY:
+            return Stick(GamepadAxis::LeftX, GamepadAxis::LeftY, true);
+        case GamepadAxis::RightX:
+            return Stick(GamepadAxis::RightX, GamepadAxis::RightY, false);
+        case GamepadAxis::RightY:
+            return Stick(GamepadAxis::RightX, GamepadAxis::RightY, true);
         case GamepadAxis::LeftTrigger:
-        case GamepadAxis::RightTrigger: return Trigger(axis);
-        case GamepadAxis::Count: break;
+        case GamepadAxis::RightTrigger:
+            return Trigger(axis);
+        case GamepadAxis::Count:
+            break;
     }
     return 0.0f;
 }

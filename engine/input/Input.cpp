@@ -12,8 +12,12 @@ namespace engine {
 
 namespace {
 
-std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
-std::size_t Index(GamepadButton button) { return static_cast<std::size_t>(button); }
+std::size_t Index(KeyCode key) {
+    return static_cast<std::size_t>(key);
+}
+std::size_t Index(GamepadButton button) {
+    return static_cast<std::size_t>(button);
+}
 std::size_t MouseIndex(int button) {
     return button < 0 ? InputState::kMouseButtons : static_cast<std::size_t>(button);
 }
@@ -43,13 +47,25 @@ const InputState* Input::state() {
     return module ? &module->state() : nullptr;
 }
 
-bool Input::GetKey(KeyCode key) { return state() && state()->keys().held(Index(key)); }
-bool Input::GetKeyDown(KeyCode key) { return state() && state()->keys().down(Index(key)); }
-bool Input::GetKeyUp(KeyCode key) { return state() && state()->keys().up(Index(key)); }
-bool Input::anyKey() { return state() && state()->keys().anyHeld(); }
-bool Input::anyKeyDown() { return state() && state()->keys().anyDown(); }
+bool Input::GetKey(KeyCode key) {
+    return state() && state()->keys().held(Index(key));
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return state() && state()->keys().down(Index(key));
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return state() && state()->keys().up(Index(key));
+}
+bool Input::anyKey() {
+    return state() && state()->keys().anyHeld();
+}
+bool Input::anyKeyDown() {
+    return state() && state()->keys().anyDown();
+}
 
-int Input::touchCount() { return static_cast<int>(touches().size()); }
+int Input::touchCount() {
+    return static_cast<int>(touches().size());
+}
 
 Touch Input::GetTouch(int index) {
     const std::span<const Touch> all = touches();
@@ -81,7 +97,9 @@ Vector3 Input::mousePosition() {
     return {p.x, p.y, 0.0f};
 }
 
-bool Input::gamepadConnected() { return state() && state()->gamepad().connected(); }
+bool Input::gamepadConnected() {
+    return state() && state()->gamepad().connected();
+}
 bool Input::GetGamepadButton(GamepadButton button) {
     return state() && state()->gamepad().buttons().held(Index(button));
 }
@@ -94,9 +112,12 @@ bool Input::GetGamepadButtonUp(GamepadButton button) {
 float Input::GetGamepadAxis(GamepadAxis axis) {
     return state() ? state()->gamepad().Axis(axis) : 0.0f;
 }
-float Input::gamepadDeadZone() { return state() ? state()->gamepad().deadZone() : 0.0f; }
+float Input::gamepadDeadZone() {
+    return state() ? state()->gamepad().deadZone() : 0.0f;
+}
 void Input::SetGamepadDeadZone(float deadZone) {
-    if (InputModule* module = InputModule::current()) module->state().gamepad().SetDeadZone(deadZone);
+    if (InputModule* module = InputModule::current())
+        module->state().gamepad().SetDeadZone(deadZone);
 }
 
 float Input::GetAxis(std::string_view axisName) {

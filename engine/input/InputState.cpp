@@ -50,7 +50,8 @@ void InputState::QueueMouseMove(Vector2 position) {
 
 void InputState::QueueTouchBegin(int fingerId, Vector2 position) {
     if (!ValidPosition(position)) return;
-    if (fingerId < 0 || fingerDown(fingerId)) return RefuseFinger("press of down or negative", fingerId);
+    if (fingerId < 0 || fingerDown(fingerId))
+        return RefuseFinger("press of down or negative", fingerId);
     // A real finger takes over from the mouse, as on a touch screen with a mouse plugged in.
     if (mouseFinger_) CancelMouseFinger();
     fingers_.insert(fingerId);

@@ -4,6 +4,7 @@ namespace engine {
 
 // Keys by their place on the keyboard (scan codes), so WASD stays under the left hand on any
 // layout. The names are the US layout's.
+// clang-format off
 enum class KeyCode {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -14,5 +15,6 @@ enum class KeyCode {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count
 };
+// clang-format on
 
 }  // namespace engine

@@ -16,14 +16,20 @@ namespace {
 
 int MouseButtonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
-float StickValue(Sint16 raw) { return std::max(-1.0f, static_cast<float>(raw) / 32767.0f); }
+float StickValue(Sint16 raw) {
+    return std::max(-1.0f, static_cast<float>(raw) / 32767.0f);
+}
 
 }  // namespace
 
@@ -45,20 +51,28 @@ bool SdlInput::OpenGamepads() {
 void SdlInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return HandleKey(event);
+        case SDL_KEYUP:
+            return HandleKey(event);
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return HandleMouse(event);
+        case SDL_MOUSEBUTTONUP:
+            return HandleMouse(event);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return HandleFinger(event);
-        case SDL_CONTROLLERDEVICEADDED: return ControllerAdded(event.cdevice.which);
-        case SDL_CONTROLLERDEVICEREMOVED: return ControllerRemoved(event.cdevice.which);
+        case SDL_FINGERUP:
+            return HandleFinger(event);
+        case SDL_CONTROLLERDEVICEADDED:
+            return ControllerAdded(event.cdevice.which);
+        case SDL_CONTROLLERDEVICEREMOVED:
+            return ControllerRemoved(event.cdevice.which);
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-        case SDL_CONTROLLERAXISMOTION: return HandleController(event);
-        case SDL_WINDOWEVENT: return HandleWindow(event);
-        default: return;
+        case SDL_CONTROLLERAXISMOTION:
+            return HandleController(event);
+        case SDL_WINDOWEVENT:
+            return HandleWindow(event);
+        default:
+            return;
     }
 }
 
@@ -77,8 +91,9 @@ void SdlInput::HandleMouse(const SDL_Event& event) {
     const float x = static_cast<float>(motion ? event.motion.x : event.button.x);
     const float y = static_cast<float>(motion ? event.motion.y : event.button.y);
     // Window rows count down from the top; screen pixels count up from the bottom row.
-    state_.QueueMouseMove({x * WindowScale(window, false),
-                           static_cast<float>(Screen::height() - 1) - y * WindowScale(window, true)});
+    state_.QueueMouseMove(
+        {x * WindowScale(window, false),
+         static_cast<float>(Screen::height() - 1) - y * WindowScale(window, true)});
     if (motion) return;
     const int button = MouseButtonIndex(event.button.button);
     if (button >= 0) state_.QueueMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
@@ -172,7 +187,8 @@ float SdlInput::WindowScale(std::uint32_t windowId, bool vertical) const {
     SDL_GetWindowSize(window, &w, &h);
     const int units = vertical ? h : w;
     if (units <= 0) return 1.0f;
-    return static_cast<float>(vertical ? Screen::height() : Screen::width()) / static_cast<float>(units);
+    return static_cast<float>(vertical ? Screen::height() : Screen::width()) /
+           static_cast<float>(units);
 }
 
 }  // namespace engine

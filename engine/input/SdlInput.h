@@ -12,8 +12,8 @@ namespace engine {
 class InputState;
 
 // Translates SDL events into queued input: keys by scan code, mouse and touch coordinates into
-// bottom-left pixels of engine::Screen, SDL's large finger ids into small reusable ones, and the first open
-// game controller into the gamepad.
+// bottom-left pixels of engine::Screen, SDL's large finger ids into small reusable ones, and the
+// first open game controller into the gamepad.
 class SdlInput {
 public:
     explicit SdlInput(InputState& state) : state_(state) {}

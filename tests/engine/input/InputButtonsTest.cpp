@@ -37,18 +37,18 @@ TEST_P(KeyEdgeTest, EdgesLastExactlyOneFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, KeyEdgeTest,
-    ::testing::Values(
-        EdgeCase{"PressHoldRelease",
-                 {{{true}, true, true, false},
-                  {{}, false, true, false},
-                  {{false}, false, false, true},
-                  {{}, false, false, false}}},
-        EdgeCase{"TapInsideOneFrame", {{{true, false}, true, false, true}, {{}, false, false, false}}},
-        EdgeCase{"ReleaseAndPressAgainInOneFrame",
-                 {{{true}, true, true, false}, {{false, true}, true, true, true}}},
-        EdgeCase{"SecondPressWhileHeldIsNoNewEdge",
-                 {{{true}, true, true, false}, {{true}, false, true, false}}},
-        EdgeCase{"ReleaseWithoutPress", {{{false}, false, false, false}}}),
+    ::testing::Values(EdgeCase{"PressHoldRelease",
+                               {{{true}, true, true, false},
+                                {{}, false, true, false},
+                                {{false}, false, false, true},
+                                {{}, false, false, false}}},
+                      EdgeCase{"TapInsideOneFrame",
+                               {{{true, false}, true, false, true}, {{}, false, false, false}}},
+                      EdgeCase{"ReleaseAndPressAgainInOneFrame",
+                               {{{true}, true, true, false}, {{false, true}, true, true, true}}},
+                      EdgeCase{"SecondPressWhileHeldIsNoNewEdge",
+                               {{{true}, true, true, false}, {{true}, false, true, false}}},
+                      EdgeCase{"ReleaseWithoutPress", {{{false}, false, false, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputFixture, InputQueuedDuringAFrameWaitsForTheNextFrame) {

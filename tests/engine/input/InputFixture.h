@@ -15,8 +15,8 @@ namespace engine {
 class InputFixture : public ::testing::Test {
 protected:
     InputFixture() {
-        previousSink_ = Debug::SetSink(
-            [this](LogLevel, std::string_view line) { log_.emplace_back(line); });
+        previousSink_ =
+            Debug::SetSink([this](LogLevel, std::string_view line) { log_.emplace_back(line); });
     }
     ~InputFixture() override { Debug::SetSink(previousSink_); }
 

@@ -15,10 +15,10 @@ TEST_F(InputFixture, SticksGoThroughARadialRescaledDeadZone) {
     Input::SetGamepadDeadZone(0.2f);
     const StickCase cases[] = {
         {0.0f, 0.0f, 0.0f, 0.0f},
-        {0.15f, 0.0f, 0.0f, 0.0f},    // resting drift
-        {0.12f, 0.12f, 0.0f, 0.0f},   // |v| = 0.17, still inside
-        {0.2f, 0.0f, 0.0f, 0.0f},     // on the edge
-        {0.6f, 0.0f, 0.5f, 0.0f},     // (0.6 - 0.2) / 0.8
+        {0.15f, 0.0f, 0.0f, 0.0f},   // resting drift
+        {0.12f, 0.12f, 0.0f, 0.0f},  // |v| = 0.17, still inside
+        {0.2f, 0.0f, 0.0f, 0.0f},    // on the edge
+        {0.6f, 0.0f, 0.5f, 0.0f},    // (0.6 - 0.2) / 0.8
         {-1.0f, 0.0f, -1.0f, 0.0f},
         {0.0f, 0.3f, 0.0f, 0.125f},
         {0.15f, 0.15f, 0.0107233f, 0.0107233f},  // each axis inside, the push is not

@@ -11,8 +11,7 @@ class SdlInputTest : public InputFixture {
 protected:
     SdlInputTest() { Screen::SetResolution(800, 600); }
 
-    static SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y,
-                                 Uint32 which = 0) {
+    static SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
         SDL_Event e{};
         e.type = type;
         e.button.button = button;
