@@ -1,0 +1,60 @@
+#include "engine/audio/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+namespace {
+
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = Debug::SetSink([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
+    }
+    ~LogCapture() { Debug::SetSink(previous_); }
+    std::vector<std::string> lines;
+
+private:
+    Debug::Sink previous_;
+};
+
+TEST(AudioClipTest, RefusesShapesItCannotPlay) {
+    LogCapture log;
+    struct Case {
+        int channels;
+        int frequency;
+    };
+    for (const Case c : {Case{0, 22050}, Case{3, 22050}, Case{1, 0}, Case{2, -44100}}) {
+        EXPECT_EQ(AudioClip::Create("bad", c.channels, c.frequency, {0.0f, 0.0f}), nullptr)
+            << c.channels << " channels at " << c.frequency;
+    }
+    EXPECT_EQ(log.lines.size(), 4u);
+}
+
+TEST(AudioClipTest, RepairsDamagedSamplesAndSaysSo) {
+    LogCapture log;
+    auto clip = AudioClip::Create("damaged", 2, 10, {0.5f, 2.0f, -3.0f, std::nanf(""), 0.25f});
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples(), 2);  // the odd last sample is half a frame
+    EXPECT_FLOAT_EQ(clip->length(), 0.2f);
+    EXPECT_EQ(clip->data(), (std::vector<float>{0.5f, 1.0f, -1.0f, 0.0f}));
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST(AudioClipTest, Int16RoundTripKeepsTheExtremes) {
+    const std::int16_t pcm[] = {-32768, -1, 0, 1, 16384, 32767};
+    auto clip = AudioClip::FromInt16("pcm", 1, 8000, pcm);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->data()[0], -1.0f);
+    EXPECT_FLOAT_EQ(clip->data()[4], 0.5f);
+    EXPECT_EQ(clip->ToInt16(), std::vector<std::int16_t>(std::begin(pcm), std::end(pcm)));
+    EXPECT_NE(clip->id(), AudioClip::FromInt16("pcm", 1, 8000, pcm)->id());
+}
+
+}  // namespace
+}  // namespace engine
