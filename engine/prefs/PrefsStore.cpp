@@ -59,7 +59,8 @@ int Connect(const fs::path& path, SqliteConnection& db, PrefMap& values, std::st
     values = std::move(loaded);
     if (db.readOnly()) return fail(SQLITE_READONLY, "the file is read-only");
     const std::string mode = db.QueryText("PRAGMA journal_mode=WAL", rc);
-    if (rc != SQLITE_OK || mode != "wal") return fail(rc ? rc : SQLITE_READONLY, db.errorMessage());
+    if (rc != SQLITE_OK) return fail(rc, db.errorMessage());
+    if (mode != "wal") return fail(SQLITE_READONLY, "cannot switch to write-ahead logging");
     rc = db.Exec("PRAGMA synchronous=NORMAL");
     if (rc != SQLITE_OK) return fail(rc, db.errorMessage());
     db.SetCheckpointOnClose(true);
@@ -156,6 +157,11 @@ bool PrefsStore::Build(const fs::path& fresh, const PrefMap& values, std::string
         else
             built = true;
     }
+    // Closing folds the log into the file; a log left over would hold rows the renamed file lacks.
+    if (built && PrefsFiles::AnyCompanionExists(fresh)) {
+        error = "the new file could not be completed";
+        built = false;
+    }
     if (!built) PrefsFiles::Remove(fresh);
     return built;
 }
@@ -224,7 +230,10 @@ bool PrefsStore::Write(const PrefMap& values, const PrefKeySet& changed, bool cl
         statement.Reset();
         return rc == SQLITE_DONE;
     };
-    if (!run(begin_)) return false;
+    if (!run(begin_)) {
+        lastError_ = db_.errorMessage();
+        return false;
+    }
     bool ok = !clearAll || run(deleteAll_);
     for (auto key = changed.begin(); ok && key != changed.end(); ++key) {
         const auto entry = values.find(*key);

@@ -2,31 +2,34 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace engine {
 
 namespace {
 
-std::optional<PrefValue> Decode(sqlite3_stmt* row, int column) {
+bool Decode(sqlite3_stmt* row, int column, PrefValue& value) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER: {
-            const sqlite3_int64 value = sqlite3_column_int64(row, column);
-            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-                return std::nullopt;
-            return PrefValue(static_cast<int>(value));
+            const sqlite3_int64 number = sqlite3_column_int64(row, column);
+            if (number < std::numeric_limits<int>::min() ||
+                number > std::numeric_limits<int>::max())
+                return false;
+            value = static_cast<int>(number);
+            return true;
         }
         case SQLITE_FLOAT: {
-            const auto value = static_cast<float>(sqlite3_column_double(row, column));
-            if (!std::isfinite(value)) return std::nullopt;
-            return PrefValue(value);
+            const auto real = static_cast<float>(sqlite3_column_double(row, column));
+            if (!std::isfinite(real)) return false;
+            value = real;
+            return true;
         }
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-            return PrefValue(std::string(text, sqlite3_column_bytes(row, column)));
+            value = std::string(text, sqlite3_column_bytes(row, column));
+            return true;
         }
         default:
-            return std::nullopt;
+            return false;
     }
 }
 
@@ -53,8 +56,8 @@ PrefsTable::ReadResult PrefsTable::Read(SqliteConnection& db, bool descending, P
         }
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
                         sqlite3_column_bytes(row, 0));
-        if (auto value = Decode(row, 1))
-            values.insert_or_assign(std::move(key), std::move(*value));
+        if (PrefValue value; Decode(row, 1, value))
+            values.insert_or_assign(std::move(key), std::move(value));
         else
             ++result.skipped;
     }

@@ -1,6 +1,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <random>
@@ -24,12 +25,31 @@ using test::CrashGeneration;
 using test::LogCapture;
 using test::TempFolder;
 
-pid_t StartWriter(const fs::path& folder) {
+struct Writer {
+    pid_t pid = -1;
+    bool started = false;  // it reported being past start-up
+};
+
+// Returns once the writer reports that it runs, or has ended without doing so.
+Writer StartWriter(const fs::path& folder) {
     std::string program = PREFS_CRASH_WRITER;
     std::string argument = folder.string();
     char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = -1;
-    return posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0 ? pid : -1;
+    int ready[2];
+    if (pipe(ready) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    Writer writer;
+    if (posix_spawn(&writer.pid, program.c_str(), &actions, nullptr, argv, environ) != 0)
+        writer.pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    char byte = 0;
+    writer.started = writer.pid > 0 && read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    return writer;
 }
 
 // Every key must hold the generation of one and the same save; an unsaved store has no keys.
@@ -59,14 +79,16 @@ TEST(PrefsCrash, EveryKillLeavesEachKeyAtItsOldOrItsNewValue) {
     // From before the writer has opened the store to deep into its saves.
     std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
     int last = 0, advanced = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill));
-        const pid_t pid = StartWriter(folder.path());
-        ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        ::kill(pid, SIGKILL);
+    for (int round = 0; round < kKills; ++round) {
+        SCOPED_TRACE("kill " + std::to_string(round));
+        const Writer writer = StartWriter(folder.path());
+        ASSERT_GT(writer.pid, 0) << "cannot start " << PREFS_CRASH_WRITER;
+        if (writer.started) {
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+            ::kill(writer.pid, SIGKILL);
+        }
         int status = 0;
-        waitpid(pid, &status, 0);
+        waitpid(writer.pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer ended by itself with code " << WEXITSTATUS(status);
 

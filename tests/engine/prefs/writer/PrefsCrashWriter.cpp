@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
         _exit(kWarned);
     });
+    // Tells the test that start-up is over, so its random delays fall on opening and saving
+    // however slow the build is.
+    if (write(STDOUT_FILENO, "+", 1) != 1) return kUsage;
     // Sessions of a few saves each, so kills also land while opening and closing the store.
     for (;;) {
         PlayerPrefs::Open(argv[1]);
