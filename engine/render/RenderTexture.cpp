@@ -5,6 +5,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 namespace engine {
 
@@ -28,26 +30,22 @@ RenderTexture::~RenderTexture() {
 }
 
 bool RenderTexture::ReadActive(int x, int y, int width, int height, std::span<Color32> out) {
-    if (out.size() < static_cast<size_t>(width) * height) return false;
-    return reader_ ? reader_(active_, x, y, width, height, out)
-                   : ReadCpu(active_, x, y, width, height, out);
+    if (width <= 0 || height <= 0 || out.size() < static_cast<size_t>(width) * height) return false;
+    if (RenderBackend* backend = RenderBackend::current()) {
+        return backend->ReadPixels(active_, x, y, width, height, out);
+    }
+    if (!active_) return false;
+    SoftwareRasterizer::RenderCamerasInto(*active_);
+    return active_->ReadCpu(x, y, width, height, out);
 }
 
-RenderTexture::Reader RenderTexture::SetReader(Reader reader) {
-    Reader previous = std::move(reader_);
-    reader_ = std::move(reader);
-    return previous;
-}
-
-bool RenderTexture::ReadCpu(RenderTexture* target, int x, int y, int width, int height,
-                            std::span<Color32> out) {
-    if (!target) return false;
+bool RenderTexture::ReadCpu(int x, int y, int width, int height, std::span<Color32> out) const {
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {
-            const int sx = std::clamp(x + col, 0, target->width_ - 1);
-            const int sy = std::clamp(y + row, 0, target->height_ - 1);
+            const int sx = std::clamp(x + col, 0, width_ - 1);
+            const int sy = std::clamp(y + row, 0, height_ - 1);
             out[static_cast<size_t>(row) * width + col] =
-                target->cpuPixels_[static_cast<size_t>(sy) * target->width_ + sx];
+                cpuPixels_[static_cast<size_t>(sy) * width_ + sx];
         }
     }
     return true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -13,11 +12,6 @@ namespace engine {
 // copies its pixels back to the CPU while it is the active render texture.
 class RenderTexture : public Texture {
 public:
-    // Reads a block (origin lower left, bottom row first) of `target`, or of the last screen
-    // frame when `target` is null. Installed by the renderer that owns the pixels.
-    using Reader = std::function<bool(RenderTexture* target, int x, int y, int width, int height,
-                                      std::span<Color32> out)>;
-
     RenderTexture(int width, int height, int depthBits = 24);
     ~RenderTexture() override;
 
@@ -31,19 +25,15 @@ public:
 
     // Pixels kept on the CPU when no GPU renderer owns this target (headless runs).
     std::span<Color32> cpuPixels() { return cpuPixels_; }
-    // Marks the GPU or CPU contents as changed (a camera rendered into it).
-    void MarkRendered() { BumpVersion(); }
 
+    // A block of the active render texture (origin lower left, bottom row first), through the
+    // GPU renderer when there is one, otherwise drawn and read on the CPU.
     static bool ReadActive(int x, int y, int width, int height, std::span<Color32> out);
-    // Returns the previous reader; an empty reader restores the CPU one.
-    static Reader SetReader(Reader reader);
 
 private:
-    static bool ReadCpu(RenderTexture* target, int x, int y, int width, int height,
-                        std::span<Color32> out);
+    bool ReadCpu(int x, int y, int width, int height, std::span<Color32> out) const;
 
     static inline RenderTexture* active_ = nullptr;
-    static inline Reader reader_;
     int width_ = 1;
     int height_ = 1;
     int depthBits_ = 24;
