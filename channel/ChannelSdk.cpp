@@ -1,0 +1,55 @@
+#include "channel/ChannelSdk.h"
+
+#include <cmath>
+
+#include "channel/VideoPlayback.h"
+#include "engine/core/Debug.h"
+
+namespace channel {
+
+void ChannelSdk::Configure(std::optional<std::string> channel) {
+    if (channel && channel->empty()) {
+        engine::Debug::LogWarning("empty channel name; running in test mode");
+        channel.reset();
+    }
+    channel_ = std::move(channel);
+}
+
+void ChannelSdk::SetVideoSeconds(float seconds) {
+    if (!(seconds >= 0.0f) || !std::isfinite(seconds)) {
+        engine::Debug::LogWarning("video length must be a number of seconds; keeping " +
+                                  std::to_string(videoSeconds_));
+        return;
+    }
+    videoSeconds_ = seconds;
+}
+
+void ChannelSdk::changeState(int state) { engine::Debug::Log("channel: state " + std::to_string(state)); }
+
+void ChannelSdk::showTip(const std::string& text) { engine::Debug::Log("channel toast: " + text); }
+
+void ChannelSdk::openVideo() {
+    if (closesVideosEarly_) {
+        engine::Debug::Log("channel: video closed before its end");
+        return;
+    }
+    engine::Debug::Log("channel: video playing");
+    VideoPlayback::Play(videoSeconds_);
+}
+
+std::string ChannelSdk::getChannel() { return channel_.value_or("none"); }
+
+bool ChannelSdk::getReward() { return true; }
+
+std::string ChannelSdk::getRuanZhu() { return "城市巡警游戏工作室"; }
+
+void ChannelSdk::VideoWatched() {
+    engine::Debug::Log("channel: video watched");
+    if (receiver_) {
+        receiver_();
+    } else {
+        engine::Debug::LogWarning("channel: a watched video has no receiver");
+    }
+}
+
+}  // namespace channel

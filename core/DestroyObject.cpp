@@ -1,0 +1,3 @@
+#include "core/DestroyObject.h"
+
+void DestroyObject::Start() { Destroy(gameObject(), destroyTime); }

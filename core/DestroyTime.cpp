@@ -1,0 +1,3 @@
+#include "core/DestroyTime.h"
+
+void DestroyTime::Awake() { Destroy(gameObject(), timeDestroy); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The boot splash: shows the health advisory with the rights holder for the channels that ask
+// for it, then loads the next scene.
+class Health : public engine::Behaviour {
+public:
+    engine::GameObject* health = nullptr;  // the advisory panel, with its "Agency" text
+    std::string NextScene;
+
+    // Set by the command line (--scene): the scene to load instead of NextScene.
+    static inline std::optional<std::string> nextSceneOverride;
+
+    static constexpr float splashSeconds = 3.0f;
+
+    void Start() override;
+
+private:
+    static bool SkipsSplash(const std::string& channel);
+    void ShowAdvisory(const std::string& rightsHolder);
+    std::string SceneToLoad() const;
+    void LoadNextScene();
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+// Small helpers shared by the whole game. Random draws come from the one seeded generator.
+class Utils {
+public:
+    Utils() = delete;
+
+    // Uniform integer in [0, max); 0 when max <= 0.
+    static int nbRandom(int max);
+    // -1 or +1 with equal chance.
+    static int nbRandomSens();
+    // Ground-plane Manhattan distance (height ignored): cheap enough for per-object culling.
+    static float DistanceFast(const engine::Vector3& a, const engine::Vector3& b);
+    // The component chosen by the quality preset: x low, y normal, z high.
+    static float QualityToV3(const engine::Vector3& v);
+    // A follow step (not a new value): a 1/InverseSpeed share of the gap, 0 once it is tiny.
+    static float DividedFollowStep(float current, float target, float InverseSpeed);
+    static engine::Vector3 SmoothVector(const engine::Vector3& current, const engine::Vector3& target,
+                                        float InverseSpeed);
+    // "mm:ss", truncated, at least two digits each; a negative or broken time shows as 00:00.
+    static std::string FormatSeconds(float elapsed);
+    // Digit groups of three separated by a space: 1 234 567.
+    static std::string FormatSpaceNumber(int number);
+    static engine::Color DarkFromColor(const engine::Color& c1, float coef);
+    // The debug log line: seconds since start, " : ", the message. Callers check Config::DEBUG.
+    static void Log(std::string_view msg);
+};

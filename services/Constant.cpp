@@ -1,0 +1,66 @@
+#include "services/Constant.h"
+
+#include "channel/ChannelSdk.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+
+Constant::Constant() : isTest(!channel::ChannelSdk::available()) {}
+
+void Constant::Awake() {
+    if (instance && instance != this) {
+        // A second one would collect reward callbacks that no success report ever reaches.
+        engine::Debug::LogWarning("a second Constant on \"" + gameObject()->name() + "\" removes itself");
+        Destroy(this);
+        return;
+    }
+    instance = this;
+}
+
+void Constant::changeState(int state) {
+    engine::Debug::Log("changeState " + std::to_string(state));
+    if (!isTest) channel::ChannelSdk::changeState(state);
+}
+
+void Constant::showTip(const std::string& text) {
+    if (isTest) return;
+    engine::Debug::Log("showTip " + text);
+    channel::ChannelSdk::showTip(text);
+}
+
+void Constant::openVideo(std::function<void()> callback) {
+    engine::Debug::Log("openVideo");
+    rewardEvent.clear();
+    rewardEvent.push_back([callback = std::move(callback)] {
+        if (callback) callback();
+    });
+    if (isTest) {
+        InvokeRewardEvent();
+    } else {
+        channel::ChannelSdk::openVideo();
+    }
+}
+
+std::string Constant::getChannel() {
+    engine::Debug::Log("getChannel");
+    if (isTest) return "none";
+    sChannel = channel::ChannelSdk::getChannel();
+    return sChannel;
+}
+
+bool Constant::getReward() {
+    engine::Debug::Log("getReward");
+    if (isTest) return false;
+    bReward = channel::ChannelSdk::getReward();
+    return bReward;
+}
+
+std::string Constant::getRuanZhu() {
+    engine::Debug::Log("getRuanZhu");
+    return isTest ? std::string() : channel::ChannelSdk::getRuanZhu();
+}
+
+void Constant::InvokeRewardEvent() {
+    // A callback may open the next video, which replaces the list being walked.
+    const std::vector<std::function<void()>> callbacks = rewardEvent;
+    for (const auto& callback : callbacks) callback();
+}

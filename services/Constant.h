@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/ChannelInfo.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+// The game's one way to the distribution channel's SDK: state reports, toasts, rewarded videos,
+// the channel name. In test mode nothing reaches the SDK and a video counts as watched at once.
+class Constant : public engine::Behaviour, public ChannelInfo {
+public:
+    // Registered before any other component wakes up, so their Awake can already use it.
+    static constexpr int ExecutionOrder = -2000;
+    static inline engine::Ref<Constant> instance;
+
+    bool isTest;  // true unless the channel's SDK is on the device; scene data may clear it
+    bool bReward = true;
+    std::string sChannel = "xiaomi";
+    // Run when the SDK reports a fully watched video.
+    std::vector<std::function<void()>> rewardEvent;
+
+    Constant();
+    void Awake() override;
+
+    void changeState(int state);
+    void showTip(const std::string& text);
+    // Grant rewards only inside `callback`: it runs when the video has been watched to its end,
+    // and again on every further success report until the next openVideo.
+    void openVideo(std::function<void()> callback);
+    std::string getChannel() override;
+    bool getReward();
+    std::string getRuanZhu() override;
+
+    void InvokeRewardEvent();
+};

@@ -1,0 +1,32 @@
+#include "services/RewardNode.h"
+
+#include "channel/ChannelSdk.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "services/Constant.h"
+
+void RewardNode::Awake() {
+    if (instance && instance != this) {
+        // Every scene brings one; the first one keeps the job.
+        Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    channel::ChannelSdk::SetRewardReceiver([] {
+        if (instance) instance->RewardSuccess();
+    });
+}
+
+void RewardNode::OnDestroy() {
+    if (instance == this) channel::ChannelSdk::SetRewardReceiver(nullptr);
+}
+
+void RewardNode::RewardSuccess() {
+    if (!Constant::instance) {
+        engine::Debug::LogWarning("a watched video arrived with no channel services in the scene");
+        return;
+    }
+    Constant::instance->InvokeRewardEvent();
+}
