@@ -76,7 +76,11 @@ Trace::Event::~Event() {
     Output()->flush();
 }
 
-void Trace::Event::Key(std::string_view key) { line_ += "," + Quote(key) + ":"; }
+void Trace::Event::Key(std::string_view key) {
+    line_ += ',';
+    line_ += Quote(key);
+    line_ += ':';
+}
 
 Trace::Event& Trace::Event::Int(std::string_view key, long long value) {
     if (active_) {
@@ -122,7 +126,10 @@ Trace::Event& Trace::Event::StrList(std::string_view key, const std::vector<std:
     if (!active_) return *this;
     Key(key);
     line_ += "[";
-    for (std::size_t i = 0; i < values.size(); ++i) line_ += (i ? "," : "") + Quote(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) line_ += ',';
+        line_ += Quote(values[i]);
+    }
     line_ += "]";
     return *this;
 }
