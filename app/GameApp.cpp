@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -28,9 +29,13 @@ int GameApp::Run() {
     if (!PrepareDataDir()) return 1;
     if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return 1;
 
+    engine::PlayerPrefs::Open(options_.dataDir);
+
     engine::Runtime runtime;
     engine::Application::SetHeadless(!windowed_);
     Loop();
+    // Values set but not yet saved reach the store at a normal exit, as players expect.
+    engine::PlayerPrefs::Close();
     engine::Trace::Close();
     return 0;
 }
