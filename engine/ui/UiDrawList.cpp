@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/Texture2D.h"
+
 namespace engine {
 
 void UiDrawList::AddRect(const Rect& rect, const Rect& uv, const Texture2D* texture,
@@ -28,6 +30,22 @@ void UiDrawList::AddRect(const Rect& rect, const Rect& uv, const Texture2D* text
         quad.clipped = true;
     }
     quads_.push_back(quad);
+}
+
+void UiDrawList::AddWithTexelUvs(const UiQuad& quad) {
+    texelUvQuads_.push_back(quads_.size());
+    quads_.push_back(quad);
+}
+
+void UiDrawList::ResolveTexelUvs() {
+    for (std::size_t index : texelUvQuads_) {
+        UiQuad& quad = quads_[index];
+        if (!quad.texture) continue;
+        const float w = static_cast<float>(quad.texture->width());
+        const float h = static_cast<float>(quad.texture->height());
+        for (Vector2& uv : quad.uvs) uv = {uv.x / w, uv.y / h};
+    }
+    texelUvQuads_.clear();
 }
 
 }  // namespace engine

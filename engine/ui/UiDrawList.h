@@ -18,7 +18,8 @@ class Texture2D;
 // so the renderer needs one orthographic projection for the whole list. Rotation about a pivot
 // (GUI matrix, rotated widgets) and partial fills are already baked into the four corners, which
 // form a convex quad (two corners may coincide for a triangle). Draw it as the triangles
-// (0, 1, 2) and (0, 2, 3).
+// (0, 1, 2) and (0, 2, 3), without face culling: mirrored widgets and clockwise fills wind
+// either way.
 //
 // UVs follow the game's texture convention: (0, 0) is the first pixel row of the Texture2D, which
 // is the bottom row of the picture; v grows upwards.
@@ -42,13 +43,21 @@ struct UiQuad {
 // in OnFrameEnd. Textures are owned elsewhere and live at least until the end of the frame.
 class UiDrawList {
 public:
-    void Clear() { quads_.clear(); }
+    void Clear() {
+        quads_.clear();
+        texelUvQuads_.clear();
+    }
 
     // An axis-aligned rectangle (top-left pixels) sampling `uv` (x, y = lower-left corner in the
     // game's texture convention), turned by `rotationDeg` clockwise on screen about `pivot`.
     void AddRect(const Rect& rect, const Rect& uv, const Texture2D* texture, const Color& color,
                  float rotationDeg = 0.0f, Vector2 pivot = {}, const Rect* clip = nullptr);
     void Add(const UiQuad& quad) { quads_.push_back(quad); }
+    // A quad whose uvs are texel coordinates of its texture, made normalised by
+    // ResolveTexelUvs(). Glyph atlases grow during a frame, so their quads only learn the final
+    // atlas size once the frame's UI is complete.
+    void AddWithTexelUvs(const UiQuad& quad);
+    void ResolveTexelUvs();
 
     const std::vector<UiQuad>& quads() const { return quads_; }
     std::size_t size() const { return quads_.size(); }
@@ -57,6 +66,7 @@ public:
 
 private:
     std::vector<UiQuad> quads_;
+    std::vector<std::size_t> texelUvQuads_;
 };
 
 }  // namespace engine
