@@ -20,7 +20,7 @@ std::array<Vector3, 4> SpriteRenderer::WorldCorners() const {
 
 std::array<Vector2, 4> SpriteRenderer::CornerUVs() const {
     if (!sprite_) return {};
-    const Rect uv = sprite_->uvRect();
+    const Rect uv = sprite_->uv();
     float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
