@@ -1,6 +1,7 @@
 #include "engine/audio/AudioOutput.h"
 
 #include <AL/al.h>
+#include <AL/alext.h>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -29,15 +30,25 @@ Vector3 HeardAt(const AudioSource& source, const Vector3& earPosition,
 
 }  // namespace
 
+// Changes are held back and applied together, so sounds started in one frame start in one mix.
+AudioOutput::AudioOutput() {
+    if (alIsExtensionPresent("AL_SOFT_deferred_updates") != AL_TRUE) return;
+    defer_ = reinterpret_cast<LPALDEFERUPDATESSOFT>(alGetProcAddress("alDeferUpdatesSOFT"));
+    process_ = reinterpret_cast<LPALPROCESSUPDATESSOFT>(alGetProcAddress("alProcessUpdatesSOFT"));
+    if (defer_ == nullptr || process_ == nullptr) defer_ = process_ = nullptr;
+}
+
 void AudioOutput::Sync(const std::vector<AudioSource*>& sources) {
     Ears ears{Vector3::zero(), Quaternion::identity(), AudioListener::pause()};
     if (const AudioListener* listener = AudioListener::current()) {
         ears.position = listener->transform()->position();
         ears.rotation = listener->transform()->rotation();
     }
+    if (defer_) defer_();
     alListenerf(AL_GAIN, AudioListener::volume());
     std::map<Key, Slot> next;
     for (const AudioSource* source : sources) SyncSource(*source, ears, next);
+    if (process_) process_();
     // Voices left behind belong to sources that stopped, finished or went away.
     voices_ = std::move(next);
     buffers_.ReleaseUnused();

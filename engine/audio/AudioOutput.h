@@ -17,6 +17,7 @@ class AudioSource;
 // clip and one-shot, none for idle sources, and the listener's volume and place.
 class AudioOutput {
 public:
+    AudioOutput();
     void Sync(const std::vector<AudioSource*>& sources);
     std::size_t voiceCount() const { return voices_.size(); }
     std::size_t bufferCount() const { return buffers_.size(); }
@@ -35,6 +36,8 @@ private:
 
     std::map<Key, Slot> voices_;
     AudioBufferCache buffers_;
+    void (*defer_)() = nullptr;
+    void (*process_)() = nullptr;
     bool reportedFull_ = false;
 };
 
