@@ -12,6 +12,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/input/InputModule.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -33,11 +35,21 @@ int GameApp::Run() {
 
     engine::Runtime runtime;
     engine::Application::SetHeadless(!windowed_);
+    AddModules(runtime);
     Loop();
     // Values set but not yet saved reach the store at a normal exit, as players expect.
     engine::PlayerPrefs::Close();
     engine::Trace::Close();
     return 0;
+}
+
+// Input first, so its frame-begin hook runs before anything reads this frame's input.
+void GameApp::AddModules(engine::Runtime& runtime) const {
+    runtime.AddModule(std::make_unique<engine::InputModule>(engine::InputModule::Settings{.sdlGamepads = windowed_}));
+    using engine::AudioModule;
+    AudioModule::Settings audio;
+    audio.output = windowed_ ? AudioModule::Output::Device : AudioModule::Output::None;
+    runtime.AddModule(std::make_unique<AudioModule>(audio));
 }
 
 bool GameApp::PrepareDataDir() {

@@ -2,6 +2,10 @@
 
 #include "app/CommandLine.h"
 
+namespace engine {
+class Runtime;
+}
+
 // One run of the game: sets up the runtime and its back-ends from the command line, boots the
 // splash scene and drives frames until the run is over. Returns the process exit code.
 class GameApp {
@@ -11,6 +15,7 @@ public:
 
 private:
     bool PrepareDataDir();
+    void AddModules(engine::Runtime& runtime) const;
     void Loop();
     bool TimeIsUp() const;
 
