@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A box of `size` (metres, before the object's scale) around `center` (object local space).
+class BoxCollider : public Collider {
+public:
+    const Vector3& center() const { return center_; }
+    void SetCenter(const Vector3& center);
+    const Vector3& size() const { return size_; }
+    void SetSize(const Vector3& size);
+
+    std::shared_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
+    Vector3 shapeCenter() const override { return center_; }
+
+private:
+    Vector3 center_;
+    Vector3 size_ = Vector3::one();
+};
+
+}  // namespace engine

@@ -1,0 +1,547 @@
+#include "engine/physics/PhysicsModule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace engine {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+namespace {
+
+// Beyond this distance from the origin a body has left any city we build (m).
+constexpr float WorldLimit = 100000.0f;
+// A kinematic body that jumps farther than this in one step was teleported, not moved (m).
+constexpr float KinematicTeleport = 5.0f;
+
+btTransform PoseOf(const Collider* c) {
+    const Transform* t = c->transform();
+    return ToBt(t->TransformPoint(c->shapeCenter()), t->rotation());
+}
+
+btTransform FrameOf(const Rigidbody* b) {
+    const Transform* t = b->transform();
+    return ToBt(t->position() + t->rotation() * b->centerOfMass(), t->rotation());
+}
+
+bool Finite(const btTransform& frame) {
+    const btQuaternion q = frame.getRotation();
+    return FromBt(frame.getOrigin()).isFinite() && std::isfinite(q.x()) && std::isfinite(q.y()) &&
+           std::isfinite(q.z()) && std::isfinite(q.w());
+}
+
+template <class T>
+void InsertById(std::vector<T*>& list, T* item) {
+    const auto at = std::lower_bound(list.begin(), list.end(), item, [](const T* a, const T* b) {
+        return a->physicsState().id < b->physicsState().id;
+    });
+    list.insert(at, item);
+}
+
+template <class T>
+void Erase(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+std::string NameOf(const Component* c) { return c->gameObject() ? c->gameObject()->name() : std::string(); }
+
+}  // namespace
+
+PhysicsModule::PhysicsModule() : queries_(world_) {}
+
+PhysicsModule::~PhysicsModule() {
+    for (Rigidbody* b : bodies_) {
+        auto& s = b->physicsState();
+        if (s.inWorld) world_.RemoveBody(s.body.get());
+        s.inWorld = false;
+        s.registered = false;
+    }
+    for (Collider* c : colliders_) {
+        auto& s = c->physicsState();
+        if (s.object) world_.RemoveObject(s.object.get());
+        s.registered = false;
+    }
+}
+
+PhysicsModule* PhysicsModule::Find() {
+    Runtime* runtime = Runtime::Current();
+    return runtime ? runtime->GetModule<PhysicsModule>() : nullptr;
+}
+
+PhysicsModule* PhysicsModule::Get() {
+    if (PhysicsModule* found = Find()) return found;
+    return Runtime::Current()->AddModule(std::make_unique<PhysicsModule>());
+}
+
+void PhysicsModule::OnFixedStep(float dt) {
+    if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    Flush();
+    SyncIn(dt);
+    Flush();
+    RunWheels(dt);
+    world_.Step(dt);
+    SyncOut(dt);
+    reporter_.Collect(world_);
+    reporter_.Dispatch();
+}
+
+// --- registration -------------------------------------------------------------------------
+
+void PhysicsModule::AddCollider(Collider* collider) {
+    auto& s = collider->physicsState();
+    if (s.registered) return;
+    s.registered = true;
+    s.id = ++nextId_;
+    colliders_.push_back(collider);
+    MarkDirty(collider);
+}
+
+void PhysicsModule::RemoveCollider(Collider* collider) {
+    auto& s = collider->physicsState();
+    if (!s.registered) return;
+    Detach(collider);
+    s.registered = false;
+    s.dirty = false;
+    Erase(colliders_, collider);
+    Erase(dirtyColliders_, collider);
+    reporter_.Forget(s.id);
+}
+
+void PhysicsModule::ColliderChanged(Collider* collider) { MarkDirty(collider); }
+
+void PhysicsModule::AddBody(Rigidbody* body) {
+    auto& s = body->physicsState();
+    if (s.registered) return;
+    s.registered = true;
+    s.id = ++nextId_;
+    if (!s.body) {
+        const Vector3 v = body->velocity();
+        const Vector3 w = body->angularVelocity();
+        btRigidBody::btRigidBodyConstructionInfo info(body->mass(), nullptr, nullptr);
+        s.body = std::make_unique<btRigidBody>(info);
+        s.tag.body = body;
+        s.body->setUserPointer(&s.tag);
+        s.body->setLinearVelocity(ToBt(v));
+        s.body->setAngularVelocity(ToBt(w));
+    }
+    bodies_.push_back(body);
+    for (Collider* c : body->gameObject()->GetComponentsInChildren<Collider>(true)) {
+        if (c->physicsState().registered) MarkDirty(c);
+    }
+    MarkDirty(body);
+}
+
+void PhysicsModule::RemoveBody(Rigidbody* body) {
+    auto& s = body->physicsState();
+    if (!s.registered) return;
+    if (s.inWorld) world_.RemoveBody(s.body.get());
+    s.inWorld = false;
+    s.registered = false;
+    s.dirty = false;
+    Erase(bodies_, body);
+    Erase(dirtyBodies_, body);
+    std::vector<Collider*> attached = s.children;
+    attached.insert(attached.end(), s.followers.begin(), s.followers.end());
+    attached.insert(attached.end(), s.wheels.begin(), s.wheels.end());
+    for (Collider* c : attached) {
+        Detach(c);
+        MarkDirty(c);
+    }
+    s.children.clear();
+    s.followers.clear();
+    s.wheels.clear();
+}
+
+void PhysicsModule::BodyChanged(Rigidbody* body) {
+    auto& s = body->physicsState();
+    for (Collider* c : s.children) MarkDirty(c);
+    for (Collider* c : s.followers) MarkDirty(c);
+    MarkDirty(body);
+}
+
+void PhysicsModule::MarkDirty(Collider* collider) {
+    auto& s = collider->physicsState();
+    if (s.dirty || !s.registered) return;
+    s.dirty = true;
+    dirtyColliders_.push_back(collider);
+}
+
+void PhysicsModule::MarkDirty(Rigidbody* body) {
+    auto& s = body->physicsState();
+    if (s.dirty || !s.registered) return;
+    s.dirty = true;
+    dirtyBodies_.push_back(body);
+}
+
+void PhysicsModule::SetGravity(const Vector3& gravity) {
+    if (!gravity.isFinite()) {
+        Debug::LogWarning("Physics.SetGravity: not a finite vector; ignored");
+        return;
+    }
+    gravity_ = gravity;
+    for (Rigidbody* b : bodies_) {
+        if (b->physicsState().body) b->ApplySettings();
+    }
+}
+
+const PhysicsQueries& PhysicsModule::queries() {
+    Flush();
+    return queries_;
+}
+
+void PhysicsModule::SyncTransforms() {
+    Flush();
+    SyncIn(Time::fixedDeltaTime());
+    Flush();
+}
+
+// --- structure ----------------------------------------------------------------------------
+
+void PhysicsModule::Flush() {
+    while (!dirtyColliders_.empty() || !dirtyBodies_.empty()) {
+        std::vector<Collider*> colliders;
+        colliders.swap(dirtyColliders_);
+        for (Collider* c : colliders) {
+            c->physicsState().dirty = false;
+            if (c->physicsState().registered) Place(c);
+        }
+        std::vector<Rigidbody*> bodies;
+        bodies.swap(dirtyBodies_);
+        for (Rigidbody* b : bodies) {
+            b->physicsState().dirty = false;
+            if (b->physicsState().registered) Rebuild(b);
+        }
+    }
+    retiredShapes_.clear();
+}
+
+Rigidbody* PhysicsModule::FindBody(const Collider* collider) const {
+    for (const Transform* t = collider->transform(); t; t = t->parent()) {
+        for (Rigidbody* b : t->gameObject()->GetComponents<Rigidbody>()) {
+            if (b->physicsState().registered) return b;
+        }
+    }
+    return nullptr;
+}
+
+void PhysicsModule::Place(Collider* c) {
+    Detach(c);
+    auto& s = c->physicsState();
+    Rigidbody* body = FindBody(c);
+    s.seenVersion = c->transform()->version();
+    s.seenScale = c->transform()->lossyScale();
+    if (!c->hasShape()) {
+        if (!body) return;
+        s.body = body;
+        s.mode = ColliderState::Mode::Wheel;
+        InsertById(body->physicsState().wheels, c);
+        return;
+    }
+    const bool child = body && !c->isTrigger() && !(c->isConcave() && body->isKinematic());
+    if (child && c->isConcave()) {
+        Debug::LogWarning("MeshCollider '" + NameOf(c) +
+                          "': a triangle mesh cannot move with a non-kinematic rigidbody; its convex hull is used");
+    }
+    s.shape = child && c->isConcave() ? c->BuildConvexShape(s.seenScale) : c->BuildShape(s.seenScale);
+    if (!s.shape) return;
+    s.shape->setUserPointer(c);
+    s.body = body;
+    if (child) {
+        s.mode = ColliderState::Mode::Child;
+        InsertById(body->physicsState().children, c);
+        MarkDirty(body);
+        return;
+    }
+    s.mode = ColliderState::Mode::Standalone;
+    s.tag = {c, body};
+    s.object = std::make_unique<btCollisionObject>();
+    s.object->setCollisionShape(s.shape.get());
+    s.object->setUserPointer(&s.tag);
+    s.object->setFriction(c->friction());
+    s.object->setRestitution(c->bounciness());
+    if (c->isTrigger()) {
+        s.object->setCollisionFlags(s.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+    s.object->setWorldTransform(PoseOf(c));
+    if (body) {
+        world_.AddFollower(s.object.get());
+        InsertById(body->physicsState().followers, c);
+    } else {
+        world_.AddStatic(s.object.get());
+    }
+}
+
+void PhysicsModule::Detach(Collider* c) {
+    auto& s = c->physicsState();
+    switch (s.mode) {
+        case ColliderState::Mode::Child:
+            Erase(s.body->physicsState().children, c);
+            MarkDirty(s.body);
+            break;
+        case ColliderState::Mode::Standalone:
+            world_.RemoveObject(s.object.get());
+            s.object.reset();
+            if (s.body) Erase(s.body->physicsState().followers, c);
+            break;
+        case ColliderState::Mode::Wheel:
+            Erase(s.body->physicsState().wheels, c);
+            break;
+        case ColliderState::Mode::None:
+            break;
+    }
+    if (s.shape) retiredShapes_.push_back(std::move(s.shape));
+    s.mode = ColliderState::Mode::None;
+    s.body = nullptr;
+}
+
+void PhysicsModule::Rebuild(Rigidbody* b) {
+    auto& s = b->physicsState();
+    if (s.inWorld) world_.RemoveBody(s.body.get());
+    s.inWorld = false;
+    const Transform* t = b->transform();
+    const Quaternion inverse = Quaternion::Inverse(t->rotation());
+
+    // The default centre of mass is the volume-weighted centre of the colliders.
+    Vector3 weighted;
+    float total = 0.0f;
+    for (const Collider* c : s.children) {
+        btVector3 lo, hi;
+        c->physicsState().shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 size = hi - lo;
+        const float volume = std::max(size.x() * size.y() * size.z(), 1e-6f);
+        weighted += inverse * (FromBt(PoseOf(c).getOrigin()) - t->position()) * volume;
+        total += volume;
+    }
+    s.autoCenterOfMass = total > 0.0f ? weighted / total : Vector3::zero();
+
+    const btTransform frame = FrameOf(b);
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.children.size()) + 1);
+    for (Collider* c : s.children) {
+        compound->addChildShape(frame.inverse() * PoseOf(c), c->physicsState().shape.get());
+    }
+    s.empty = s.children.empty();
+    if (s.empty) {
+        if (!s.placeholder) s.placeholder = std::make_unique<btSphereShape>(0.05f);
+        compound->addChildShape(btTransform::getIdentity(), s.placeholder.get());
+    }
+    s.body->setCollisionShape(compound.get());
+    s.compound = std::move(compound);
+    if (!s.children.empty()) {
+        const Collider* first = s.children.front();
+        s.body->setFriction(first->friction());
+        s.body->setRestitution(first->bounciness());
+    }
+    s.body->setWorldTransform(frame);
+    s.body->setInterpolationWorldTransform(frame);
+    b->ApplySettings();
+    world_.AddBody(s.body.get());
+    s.inWorld = true;
+    if (b->isKinematic()) {
+        s.body->forceActivationState(DISABLE_DEACTIVATION);
+    } else if (!s.stopped) {
+        s.body->activate(true);
+    }
+    s.kinematicPosition = t->position();
+    s.kinematicRotation = t->rotation();
+    RecordVersions(b);
+    for (Collider* f : s.followers) SyncFollower(f);
+}
+
+void PhysicsModule::RecordVersions(Rigidbody* b) {
+    auto& s = b->physicsState();
+    s.seenVersion = b->transform()->version();
+    for (Collider* c : s.children) c->physicsState().seenVersion = c->transform()->version();
+}
+
+// --- transforms in ------------------------------------------------------------------------
+
+void PhysicsModule::SyncIn(float dt) {
+    for (Rigidbody* b : bodies_) {
+        if (b->physicsState().inWorld) SyncBody(b, dt);
+    }
+    for (Collider* c : colliders_) {
+        const auto& s = c->physicsState();
+        if (s.mode == ColliderState::Mode::Standalone && !s.body) SyncStatic(c);
+    }
+}
+
+void PhysicsModule::SyncBody(Rigidbody* b, float dt) {
+    auto& s = b->physicsState();
+    Transform* t = b->transform();
+    SyncChildren(b);
+    btRigidBody& rb = *s.body;
+    if (t->version() != s.seenVersion) {
+        const btTransform frame = FrameOf(b);
+        if (!Finite(frame)) {
+            Debug::LogWarning("Rigidbody '" + NameOf(b) + "': its transform was set to NaN or infinity; restored");
+            const btTransform& current = rb.getWorldTransform();
+            const Quaternion q = FromBt(current.getRotation());
+            t->SetPositionAndRotation(FromBt(current.getOrigin()) - q * b->centerOfMass(), q);
+        } else if (b->isKinematic()) {
+            const Vector3 to = t->position();
+            const Vector3 moved = to - s.kinematicPosition;
+            rb.setWorldTransform(frame);
+            if (moved.magnitude() > KinematicTeleport) rb.setInterpolationWorldTransform(frame);
+            s.preStepVelocity = moved.magnitude() > KinematicTeleport ? Vector3::zero() : moved / dt;
+            s.kinematicPosition = to;
+            s.kinematicRotation = t->rotation();
+        } else {
+            rb.setWorldTransform(frame);
+            rb.setInterpolationWorldTransform(frame);
+            if (s.stopped) {
+                s.stopped = false;
+                rb.forceActivationState(ACTIVE_TAG);
+            }
+            rb.activate(true);
+        }
+        RecordVersions(b);
+    } else if (b->isKinematic()) {
+        s.preStepVelocity = Vector3::zero();
+    }
+    if (!b->isKinematic()) s.preStepVelocity = FromBt(rb.getLinearVelocity());
+    for (Collider* f : s.followers) SyncFollower(f);
+}
+
+void PhysicsModule::SyncChildren(Rigidbody* b) {
+    auto& s = b->physicsState();
+    const btTransform frame = FrameOf(b);
+    for (std::size_t i = 0; i < s.children.size(); ++i) {
+        Collider* c = s.children[i];
+        auto& cs = c->physicsState();
+        if (c->transform()->version() == cs.seenVersion) continue;
+        cs.seenVersion = c->transform()->version();
+        if (c->transform()->lossyScale() != cs.seenScale) {
+            MarkDirty(c);
+            continue;
+        }
+        const btTransform local = frame.inverse() * PoseOf(c);
+        const btTransform& stored = s.compound->getChildTransform(static_cast<int>(i));
+        if (!(local.getOrigin() - stored.getOrigin()).fuzzyZero() ||
+            std::fabs(local.getRotation().dot(stored.getRotation())) < 0.99999f) {
+            s.compound->updateChildTransform(static_cast<int>(i), local, true);
+        }
+    }
+}
+
+void PhysicsModule::SyncStatic(Collider* c) {
+    auto& s = c->physicsState();
+    const Transform* t = c->transform();
+    if (t->version() == s.seenVersion) return;
+    s.seenVersion = t->version();
+    if (t->lossyScale() != s.seenScale || FindBody(c)) {
+        MarkDirty(c);
+        return;
+    }
+    const btTransform pose = PoseOf(c);
+    if (!Finite(pose)) {
+        Debug::LogWarning("Collider '" + NameOf(c) + "': its transform is NaN or infinite; left where it was");
+        return;
+    }
+    s.object->setWorldTransform(pose);
+    world_.dynamics().updateSingleAabb(s.object.get());
+}
+
+void PhysicsModule::SyncFollower(Collider* c) {
+    auto& s = c->physicsState();
+    const Transform* t = c->transform();
+    if (t->version() == s.seenVersion) return;
+    s.seenVersion = t->version();
+    if (t->lossyScale() != s.seenScale) {
+        MarkDirty(c);
+        return;
+    }
+    const btTransform pose = PoseOf(c);
+    if (!Finite(pose)) return;
+    s.object->setWorldTransform(pose);
+    world_.dynamics().updateSingleAabb(s.object.get());
+}
+
+// --- wheels -------------------------------------------------------------------------------
+
+void PhysicsModule::RunWheels(float dt) {
+    for (Rigidbody* b : bodies_) {
+        auto& s = b->physicsState();
+        if (!s.inWorld || s.wheels.empty() || b->isKinematic() || s.stopped) continue;
+        if (!s.body->isActive()) {
+            const bool drive = std::any_of(s.wheels.begin(), s.wheels.end(), [](const Collider* w) {
+                return static_cast<const WheelCollider*>(w)->wantsToDrive();
+            });
+            if (!drive) continue;
+            s.body->activate(true);
+        }
+        int grounded = 0;
+        for (Collider* w : s.wheels) {
+            auto* wheel = static_cast<WheelCollider*>(w);
+            wheel->CastGround(queries_, static_cast<int>(world_.layers().MaskOf(w->gameObject()->layer())));
+            if (wheel->isGrounded()) ++grounded;
+        }
+        const Vector3 g = b->useGravity() ? gravity_ : Vector3::zero();
+        for (Collider* w : s.wheels) static_cast<WheelCollider*>(w)->ApplyForces(dt, grounded, g);
+    }
+}
+
+// --- transforms out -----------------------------------------------------------------------
+
+void PhysicsModule::SyncOut(float dt) {
+    for (Rigidbody* b : bodies_) {
+        const auto& s = b->physicsState();
+        if (s.inWorld && !b->isKinematic() && !s.stopped) SettleBody(b, dt);
+    }
+}
+
+void PhysicsModule::SettleBody(Rigidbody* b, float dt) {
+    auto& s = b->physicsState();
+    btRigidBody& rb = *s.body;
+    if (!rb.isActive()) return;
+    Transform* t = b->transform();
+    const btTransform& frame = rb.getWorldTransform();
+    btVector3 v = rb.getLinearVelocity();
+    btVector3 w = rb.getAngularVelocity();
+    if (!Finite(frame) || !FromBt(v).isFinite() || !FromBt(w).isFinite()) {
+        const btTransform restored = FrameOf(b);
+        rb.setWorldTransform(restored);
+        rb.setInterpolationWorldTransform(restored);
+        StopBody(b, "reached an invalid state; its last pose was kept");
+        return;
+    }
+    v *= 1.0f / (1.0f + dt * b->drag());
+    w *= 1.0f / (1.0f + dt * b->angularDrag());
+    if (w.length() > b->maxAngularVelocity()) w *= b->maxAngularVelocity() / w.length();
+    rb.setLinearVelocity(v);
+    rb.setAngularVelocity(w);
+
+    const Quaternion rotation = FromBt(frame.getRotation());
+    const Vector3 position = FromBt(frame.getOrigin()) - rotation * b->centerOfMass();
+    t->SetPositionAndRotation(position, rotation);
+    RecordVersions(b);
+    for (Collider* f : s.followers) SyncFollower(f);
+    const bool lost = position.y < killHeight_ || std::fabs(position.x) > WorldLimit ||
+                      std::fabs(position.y) > WorldLimit || std::fabs(position.z) > WorldLimit;
+    if (lost) StopBody(b, "fell out of the world");
+}
+
+void PhysicsModule::StopBody(Rigidbody* b, const char* why) {
+    auto& s = b->physicsState();
+    s.body->setLinearVelocity(btVector3(0, 0, 0));
+    s.body->setAngularVelocity(btVector3(0, 0, 0));
+    s.body->forceActivationState(DISABLE_SIMULATION);
+    s.stopped = true;
+    const Vector3 p = b->transform()->position();
+    Debug::LogWarning("Rigidbody '" + NameOf(b) + "' " + why + " at (" + std::to_string(p.x) + ", " +
+                      std::to_string(p.y) + ", " + std::to_string(p.z) + "); stopped until it is moved");
+}
+
+}  // namespace engine

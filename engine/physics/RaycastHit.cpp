@@ -1,0 +1,25 @@
+#include "engine/physics/RaycastHit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Rigidbody* RaycastHit::rigidbody() const {
+    Collider* c = collider();
+    return c ? c->attachedRigidbody() : nullptr;
+}
+
+Transform* RaycastHit::transform() const {
+    if (Rigidbody* body = rigidbody()) return body->transform();
+    Collider* c = collider();
+    return c ? c->transform() : nullptr;
+}
+
+GameObject* RaycastHit::root() const {
+    Collider* c = collider();
+    return c ? c->transform()->root()->gameObject() : nullptr;
+}
+
+}  // namespace engine
