@@ -12,6 +12,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "app/GameContent.h"
+#include "channel/ChannelSdk.h"
+#include "core/Health.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -32,10 +35,14 @@ int GameApp::Run() {
     if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return 1;
 
     engine::PlayerPrefs::Open(options_.dataDir);
+    channel::ChannelSdk::Configure(options_.channel);
+    if (!options_.scene.empty()) Health::nextSceneOverride = options_.scene;
+    RegisterGameContent();
 
     engine::Runtime runtime;
     engine::Application::SetHeadless(!windowed_);
     AddModules(runtime);
+    runtime.LoadSceneNow("health");
     Loop();
     // Values set but not yet saved reach the store at a normal exit, as players expect.
     engine::PlayerPrefs::Close();

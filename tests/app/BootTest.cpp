@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sqlite3.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the real executable from an empty data folder, as a player's first start would.
+class BootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("citypatrol-boot-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int Run(const std::string& extra) {
+        const std::string command = std::string(CITYPATROL_EXE) + " --headless --seconds 5 --data-dir " +
+                                    (dir_ / "data").string() + " --trace " + (dir_ / "t.jsonl").string() +
+                                    " " + extra + " 2>/dev/null";
+        return std::system(command.c_str());
+    }
+    std::string Trace() const {
+        std::ifstream in(dir_ / "t.jsonl");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string SavedText(const std::string& key) const {
+        sqlite3* db = nullptr;
+        std::string value;
+        if (sqlite3_open_v2((dir_ / "data" / "prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &statement, nullptr);
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW) {
+                value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(BootTest, BootsTheSplashThenItsNextSceneAndSavesChinese) {
+    ASSERT_EQ(Run(""), 0);
+    const std::string trace = Trace();
+    const auto health = trace.find(R"("event":"scene","name":"health")");
+    ASSERT_NE(health, std::string::npos) << trace;
+    EXPECT_NE(trace.find(R"("event":"scene","name")", health + 1), std::string::npos) << trace;
+    EXPECT_EQ(SavedText("lang"), "zh");
+}
+
+TEST_F(BootTest, OverseasChannelPlaysInEnglish) {
+    ASSERT_EQ(Run("--channel overseas"), 0);
+    EXPECT_EQ(SavedText("lang"), "en");
+}
+
+TEST_F(BootTest, BadOptionExitsWithUsage) {
+    EXPECT_EQ(WEXITSTATUS(Run("--no-such-option")), 2);
+}
+
+}  // namespace
