@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace {
 
@@ -70,6 +71,19 @@ std::string Utils::FormatSpaceNumber(int number) {
 engine::Color Utils::DarkFromColor(const engine::Color& c1, float coef) {
     return {engine::Mathf::Clamp01(c1.r * coef), engine::Mathf::Clamp01(c1.g * coef),
             engine::Mathf::Clamp01(c1.b * coef), 1.0f};
+}
+
+void Utils::RandomFrom2Color(engine::ParticleSystem* particles, const engine::Color& c1,
+                             const engine::Color& c2) {
+    if (particles) particles->SetStartColorRandomBetween(c1, c2);
+}
+
+void Utils::EnableEmission(engine::ParticleSystem* particles, bool enabled) {
+    if (particles) particles->SetEmissionEnabled(enabled);
+}
+
+void Utils::SetEmissionRate(engine::ParticleSystem* particles, float rate) {
+    if (particles) particles->SetRateOverTime(rate);
 }
 
 void Utils::Log(std::string_view msg) {

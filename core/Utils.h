@@ -6,6 +6,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 // Small helpers shared by the whole game. Random draws come from the one seeded generator.
 class Utils {
 public:
@@ -28,6 +32,12 @@ public:
     // Digit groups of three separated by a space: 1 234 567.
     static std::string FormatSpaceNumber(int number);
     static engine::Color DarkFromColor(const engine::Color& c1, float coef);
+    // Each new particle of `particles` takes a random colour between c1 and c2.
+    static void RandomFrom2Color(engine::ParticleSystem* particles, const engine::Color& c1,
+                                 const engine::Color& c2);
+    // Smoke, spray and crash effects are switched through these; a missing system is ignored.
+    static void EnableEmission(engine::ParticleSystem* particles, bool enabled);
+    static void SetEmissionRate(engine::ParticleSystem* particles, float rate);
     // The debug log line: seconds since start, " : ", the message. Callers check Config::DEBUG.
     static void Log(std::string_view msg);
 };
