@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "channel/ChannelSdk.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+using channel::ChannelSdk;
+
+class ChannelSdkTest : public ::testing::Test {
+protected:
+    ChannelSdkTest() {
+        previousSink_ = engine::Debug::SetSink([this](engine::LogLevel, std::string_view line) {
+            lines.emplace_back(line);
+        });
+        ChannelSdk::Configure("xiaomi");
+        ChannelSdk::SetPlayerClosesVideosEarly(false);
+        ChannelSdk::SetVideoSeconds(2.0f);
+        ChannelSdk::SetRewardReceiver([this] { ++watched; });
+    }
+    ~ChannelSdkTest() override {
+        ChannelSdk::SetRewardReceiver(nullptr);
+        ChannelSdk::Configure(std::nullopt);
+        engine::Debug::SetSink(previousSink_);
+    }
+
+    int watched = 0;
+    std::vector<std::string> lines;
+    engine::Runtime runtime;
+
+private:
+    engine::Debug::Sink previousSink_;
+};
+
+TEST_F(ChannelSdkTest, NamingAChannelMakesTheSdkPresent) {
+    EXPECT_TRUE(ChannelSdk::available());
+    EXPECT_EQ(ChannelSdk::getChannel(), "xiaomi");
+    ChannelSdk::Configure("overseas");
+    EXPECT_EQ(ChannelSdk::getChannel(), "overseas");
+    ChannelSdk::Configure(std::nullopt);
+    EXPECT_FALSE(ChannelSdk::available());
+    ChannelSdk::Configure("");
+    EXPECT_FALSE(ChannelSdk::available());
+    EXPECT_EQ(lines.back(), "empty channel name; running in test mode");
+}
+
+TEST_F(ChannelSdkTest, AVideoEndsOnTheUnscaledClockWhateverTheTimeScale) {
+    for (const float timeScale : {1.0f, 0.5f, 0.0f}) {
+        watched = 0;
+        engine::Time::SetTimeScale(timeScale);
+        ChannelSdk::openVideo();
+        runtime.RunFor(1.95);
+        EXPECT_EQ(watched, 0) << timeScale;
+        runtime.RunFor(0.1);
+        EXPECT_EQ(watched, 1) << timeScale;
+        runtime.RunFor(3.0);
+        EXPECT_EQ(watched, 1) << timeScale;
+    }
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(ChannelSdkTest, ANewVideoReplacesThePlayingOne) {
+    ChannelSdk::openVideo();
+    runtime.RunFor(1.5);
+    ChannelSdk::SetVideoSeconds(3.0f);
+    ChannelSdk::openVideo();
+    runtime.RunFor(2.9);
+    EXPECT_EQ(watched, 0);
+    runtime.RunFor(0.2);
+    EXPECT_EQ(watched, 1);
+}
+
+TEST_F(ChannelSdkTest, AVideoPlaysOnAcrossASceneLoad) {
+    engine::SceneManager::RegisterScene("next", [](engine::Scene&) {});
+    ChannelSdk::openVideo();
+    runtime.RunFor(1.0);
+    runtime.LoadSceneNow("next");
+    runtime.RunFor(1.1);
+    EXPECT_EQ(watched, 1);
+}
+
+TEST_F(ChannelSdkTest, ClosingEarlyOrHavingNoReceiverReportsNothing) {
+    ChannelSdk::SetPlayerClosesVideosEarly(true);
+    ChannelSdk::openVideo();
+    runtime.RunFor(5.0);
+    EXPECT_EQ(watched, 0);
+
+    ChannelSdk::SetPlayerClosesVideosEarly(false);
+    ChannelSdk::SetRewardReceiver(nullptr);
+    ChannelSdk::openVideo();
+    runtime.RunFor(2.1);
+    EXPECT_EQ(lines.back(), "channel: a watched video has no receiver");
+}
+
+TEST_F(ChannelSdkTest, AVideoLengthMustBeANumberOfSeconds) {
+    for (const float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        ChannelSdk::SetVideoSeconds(bad);
+        EXPECT_EQ(ChannelSdk::videoSeconds(), 2.0f) << bad;
+    }
+}
+
+}  // namespace
