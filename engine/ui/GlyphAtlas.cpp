@@ -18,23 +18,32 @@ GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
     texture_->Apply(false);
 }
 
+GlyphAtlas::Shelf* GlyphAtlas::FindShelf(int w, int h) {
+    const int size = texture_->width();
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves_) {
+        // A much taller shelf would waste its height on a small glyph.
+        if (shelf.height < h || shelf.height > h + h / 2 + 2 || shelf.used + w > size) continue;
+        if (!best || shelf.height < best->height) best = &shelf;
+    }
+    if (best || nextShelfY_ + h > size) return best;
+    shelves_.push_back({nextShelfY_, h, 0});
+    nextShelfY_ += h;
+    return &shelves_.back();
+}
+
 bool GlyphAtlas::Allocate(int w, int h, int& x, int& y) {
     const int bw = w + kGutter;
     const int bh = h + kGutter;
-    while (true) {
-        const int size = texture_->width();
-        if (shelfX_ + bw > size) {
-            shelfY_ += shelfHeight_;
-            shelfX_ = 0;
-            shelfHeight_ = 0;
-        }
-        if (bw <= size && shelfY_ + bh <= size) break;
+    Shelf* shelf = FindShelf(bw, bh);
+    // Growing widens every shelf as well as making room for new ones.
+    while (!shelf) {
         if (!Grow()) return false;
+        shelf = FindShelf(bw, bh);
     }
-    x = shelfX_;
-    y = shelfY_;
-    shelfX_ += bw;
-    shelfHeight_ = std::max(shelfHeight_, bh);
+    x = shelf->used;
+    y = shelf->y;
+    shelf->used += bw;
     return true;
 }
 
@@ -70,7 +79,8 @@ void GlyphAtlas::Blit(int x, int y, int w, int h, const std::uint8_t* coverage, 
 void GlyphAtlas::Reset() {
     texture_->Fill(Color(1, 1, 1, 0));
     texture_->Apply(false);
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    shelves_.clear();
+    nextShelfY_ = 0;
     ++generation_;
 }
 

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
 // The texture that holds rasterised glyphs: white texels with the coverage in alpha, packed in
-// shelves. It doubles in size when full (glyphs keep their texel positions, so only normalised
+// shelves (rows of glyphs of similar height). It doubles in size when full (glyphs keep their texel positions, so only normalised
 // texture coordinates change) and starts over, with a new generation, at its largest size.
 class GlyphAtlas {
 public:
@@ -28,13 +29,16 @@ public:
     std::uint64_t generation() const { return generation_; }
 
 private:
+    struct Shelf {
+        int y, height, used;
+    };
     bool Grow();
+    Shelf* FindShelf(int w, int h);
 
     std::unique_ptr<Texture2D> texture_;
     int maxSize_;
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfHeight_ = 0;
+    std::vector<Shelf> shelves_;
+    int nextShelfY_ = 0;
     std::uint64_t generation_ = 1;
 };
 
