@@ -24,9 +24,13 @@ void ChannelSdk::SetVideoSeconds(float seconds) {
     videoSeconds_ = seconds;
 }
 
-void ChannelSdk::changeState(int state) { engine::Debug::Log("channel: state " + std::to_string(state)); }
+void ChannelSdk::changeState(int state) {
+    engine::Debug::Log("channel: state " + std::to_string(state));
+}
 
-void ChannelSdk::showTip(const std::string& text) { engine::Debug::Log("channel toast: " + text); }
+void ChannelSdk::showTip(const std::string& text) {
+    engine::Debug::Log("channel toast: " + text);
+}
 
 void ChannelSdk::openVideo() {
     if (closesVideosEarly_) {
@@ -37,11 +41,17 @@ void ChannelSdk::openVideo() {
     VideoPlayback::Play(videoSeconds_);
 }
 
-std::string ChannelSdk::getChannel() { return channel_.value_or("none"); }
+std::string ChannelSdk::getChannel() {
+    return channel_.value_or("none");
+}
 
-bool ChannelSdk::getReward() { return true; }
+bool ChannelSdk::getReward() {
+    return true;
+}
 
-std::string ChannelSdk::getRuanZhu() { return "城市巡警游戏工作室"; }
+std::string ChannelSdk::getRuanZhu() {
+    return "城市巡警游戏工作室";
+}
 
 void ChannelSdk::VideoWatched() {
     engine::Debug::Log("channel: video watched");

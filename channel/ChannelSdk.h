@@ -24,7 +24,9 @@ public:
     static float videoSeconds() { return videoSeconds_; }
 
     // Where a fully watched video is reported (the game's reward receiver); empty for none.
-    static void SetRewardReceiver(std::function<void()> receiver) { receiver_ = std::move(receiver); }
+    static void SetRewardReceiver(std::function<void()> receiver) {
+        receiver_ = std::move(receiver);
+    }
 
     // The activity methods.
     static void changeState(int state);

@@ -33,7 +33,9 @@ void VideoPlayback::Play(float seconds) {
     Current()->playing_ = true;
 }
 
-bool VideoPlayback::playing() { return Current() && Current()->playing_; }
+bool VideoPlayback::playing() {
+    return Current() && Current()->playing_;
+}
 
 void VideoPlayback::Update() {
     if (!playing_ || engine::Time::unscaledTimeAsDouble() < endTime_) return;

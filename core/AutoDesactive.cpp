@@ -7,4 +7,6 @@ void AutoDesactive::SetAutoDesactivate(float time) {
     Invoke("Desactivate", time, &AutoDesactive::Desactivate);
 }
 
-void AutoDesactive::Desactivate() { gameObject()->SetActive(false); }
+void AutoDesactive::Desactivate() {
+    gameObject()->SetActive(false);
+}

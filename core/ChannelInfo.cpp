@@ -13,7 +13,8 @@ ChannelInfo* ChannelInfo::Find() {
 
 std::string ChannelInfo::Channel() {
     if (ChannelInfo* info = Find()) return info->getChannel();
-    engine::Debug::LogWarning("no channel services in the scene; playing as the test channel \"none\"");
+    engine::Debug::LogWarning(
+        "no channel services in the scene; playing as the test channel \"none\"");
     return "none";
 }
 

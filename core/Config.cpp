@@ -2,7 +2,9 @@
 
 #include <array>
 
-void Config::Reset() { fields_ = ConfigFields{}; }
+void Config::Reset() {
+    fields_ = ConfigFields{};
+}
 
 std::string_view Config::ProfileName(ProfileType profile) {
     static constexpr std::array<std::string_view, 9> names = {

@@ -57,7 +57,7 @@ struct ConfigFields {
 
     std::shared_ptr<OneRMission> currentRMISSION;
     std::string failedExplication;
-    engine::Vector3 ForcePositionCopter = engine::Vector3::zero();          // zero = none
+    engine::Vector3 ForcePositionCopter = engine::Vector3::zero();            // zero = none
     engine::Quaternion ForceRotationCopter = engine::Quaternion::identity();  // identity = none
     bool showGUI = false;
 

@@ -1,5 +1,6 @@
 #include "core/CoreContent.h"
 
+#include <memory>
 #include <string>
 
 #include "core/DontDestroy.h"
@@ -10,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GUISkin.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -84,10 +86,19 @@ void RegisterServiceObject(const std::string& name) {
     });
 }
 
+// The HUD's styles come with the HUD; until its content registers the real skin, an empty one
+// keeps every immediate-mode control drawable with the built-in styles.
+void RegisterSkinPlaceholder() {
+    if (engine::Resources::HasAsset("MainGui")) return;
+    engine::Resources::RegisterAsset<engine::GUISkin>(
+        "MainGui", [] { return std::make_shared<engine::GUISkin>(); });
+}
+
 }  // namespace
 
 void RegisterCoreContent() {
     engine::SceneManager::RegisterScene("health", BuildHealth);
     engine::SceneManager::RegisterScene("Menu", BuildMenu);
     for (const char* name : StartUp::serviceObjects) RegisterServiceObject(name);
+    RegisterSkinPlaceholder();
 }

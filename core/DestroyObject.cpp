@@ -1,3 +1,5 @@
 #include "core/DestroyObject.h"
 
-void DestroyObject::Start() { Destroy(gameObject(), destroyTime); }
+void DestroyObject::Start() {
+    Destroy(gameObject(), destroyTime);
+}

@@ -1,3 +1,5 @@
 #include "core/DestroyTime.h"
 
-void DestroyTime::Awake() { Destroy(gameObject(), timeDestroy); }
+void DestroyTime::Awake() {
+    Destroy(gameObject(), timeDestroy);
+}

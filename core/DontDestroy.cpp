@@ -2,4 +2,6 @@
 
 #include "engine/core/SceneManager.h"
 
-void DontDestroy::Awake() { engine::SceneManager::DontDestroyOnLoad(gameObject()); }
+void DontDestroy::Awake() {
+    engine::SceneManager::DontDestroyOnLoad(gameObject());
+}

@@ -39,8 +39,11 @@ void Health::ShowAdvisory(const std::string& rightsHolder) {
 std::string Health::SceneToLoad() const {
     if (!nextSceneOverride || *nextSceneOverride == NextScene) return NextScene;
     if (engine::SceneManager::HasScene(*nextSceneOverride)) return *nextSceneOverride;
-    engine::Debug::LogWarning("no scene is named \"" + *nextSceneOverride + "\"; loading " + NextScene);
+    engine::Debug::LogWarning("no scene is named \"" + *nextSceneOverride + "\"; loading " +
+                              NextScene);
     return NextScene;
 }
 
-void Health::LoadNextScene() { engine::SceneManager::LoadScene(SceneToLoad()); }
+void Health::LoadNextScene() {
+    engine::SceneManager::LoadScene(SceneToLoad());
+}

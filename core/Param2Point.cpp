@@ -21,7 +21,8 @@ float Bearing(float dx, float dz, float distanceXZ) {
 
 }  // namespace
 
-void Param2Point::calculParam(const engine::Vector3& p1, const engine::Vector3& p2, float initAngle) {
+void Param2Point::calculParam(const engine::Vector3& p1, const engine::Vector3& p2,
+                              float initAngle) {
     vDiff = p2 - p1;
     distanceXZ = std::sqrt(vDiff.x * vDiff.x + vDiff.z * vDiff.z);
     distanceY = vDiff.y;
@@ -39,4 +40,6 @@ void Param2Point::calculParam(const engine::Vector3& p1, const engine::Vector3& 
     angleXY = -std::atan(distanceY / distanceXZ) * radToDeg;
 }
 
-float Param2Point::maxDistance() const { return std::max(distanceXZ, std::fabs(distanceY)); }
+float Param2Point::maxDistance() const {
+    return std::max(distanceXZ, std::fabs(distanceY));
+}

@@ -47,7 +47,9 @@ public:
     static constexpr SavedPref<int> minigameUnlockLevel{"UnlockLevel", 0};
     static constexpr SavedPref<int> minigameTutorial{"Tutorial", 0};
 
-    static std::string RendererOf(std::string_view carId) { return "renderer-" + std::string(carId); }
+    static std::string RendererOf(std::string_view carId) {
+        return "renderer-" + std::string(carId);
+    }
     static std::string Star(std::string_view starId) { return "star-" + std::string(starId); }
     static std::string Achievement(int n) { return "achiev" + std::to_string(n); }  // 1..5
     static std::string Iap(std::string_view carId) { return "iap-" + std::string(carId); }

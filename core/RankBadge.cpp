@@ -14,7 +14,7 @@ int RankBadge::Index(int rank) {
     const int index = Step(rank) + 1;
     if (index >= 0 && index < badgeCount) return index;
     const int clamped = index < 0 ? 0 : badgeCount - 1;
-    engine::Debug::LogWarning("rank " + std::to_string(rank) + " is outside the ladder; showing badge " +
-                              std::to_string(clamped));
+    engine::Debug::LogWarning("rank " + std::to_string(rank) +
+                              " is outside the ladder; showing badge " + std::to_string(clamped));
     return clamped;
 }

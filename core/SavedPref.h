@@ -10,7 +10,8 @@
 // every reader of a key agrees on both. T is int, float or std::string.
 template <class T>
 class SavedPref {
-    static_assert(std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::string>);
+    static_assert(std::is_same_v<T, int> || std::is_same_v<T, float> ||
+                  std::is_same_v<T, std::string>);
 
 public:
     using Default = std::conditional_t<std::is_same_v<T, std::string>, std::string_view, T>;

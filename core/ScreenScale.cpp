@@ -10,7 +10,8 @@ void ScreenScale::Apply(int width, int height, float dpi) {
     Config::screenDPI = dpi;
     if (width <= 0 || height <= 0) {
         // Ratios from an empty screen would be infinite and poison every HUD position.
-        engine::Debug::LogWarning("screen size " + std::to_string(width) + " x " + std::to_string(height) +
+        engine::Debug::LogWarning("screen size " + std::to_string(width) + " x " +
+                                  std::to_string(height) +
                                   " is empty; keeping the 800 x 480 layout");
         return;
     }

@@ -13,6 +13,7 @@
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/GUISkin.h"
 
 void StartUp::Awake() {
     PrefKeys::lang.Set(ChannelInfo::LanguageOf(ChannelInfo::Channel()));
@@ -29,6 +30,7 @@ void StartUp::InitializeProcess() {
     engine::Application::SetTargetFrameRate(60);
     ScreenScale::Apply(engine::Screen::width(), engine::Screen::height(), engine::Screen::dpi());
     LoadSavedProgress();
+    Config::guiskin = engine::Resources::Load<engine::GUISkin>("MainGui");
     Config::AllControl = engine::GameObject::Find("AllControl");
     CosSinFast::InitTab();
     Config::isInitailzed = true;
@@ -56,20 +58,23 @@ void StartUp::LoadSavedProgress() {
 void StartUp::EnsureServiceObjects() {
     for (const char* name : serviceObjects) {
         if (engine::GameObject::Find(name)) continue;
-        if (engine::GameObject* created = engine::Resources::Instantiate(name)) created->SetName(name);
+        if (engine::GameObject* created = engine::Resources::Instantiate(name))
+            created->SetName(name);
     }
 }
 
 void StartUp::ChooseHandling() const {
     // Drift, once chosen, stays for the rest of the process.
     Config::MODE_DRIFT = forceModeNormalDrift == 2 || Config::MODE_DRIFT;
-    HandlingPreset::behaviourPreset = Config::MODE_DRIFT ? HandlingPreset::drift : HandlingPreset::custom;
+    HandlingPreset::behaviourPreset =
+        Config::MODE_DRIFT ? HandlingPreset::drift : HandlingPreset::custom;
 }
 
 void StartUp::CreatePlayerCar() {
-    const engine::Vector3 position(PrefKeys::lastposX.Get(), PrefKeys::lastposY.Get(), PrefKeys::lastposZ.Get());
-    engine::GameObject* car =
-        engine::Resources::Instantiate(CarResource(Config::CAR), position, engine::Quaternion::identity());
+    const engine::Vector3 position(PrefKeys::lastposX.Get(), PrefKeys::lastposY.Get(),
+                                   PrefKeys::lastposZ.Get());
+    engine::GameObject* car = engine::Resources::Instantiate(CarResource(Config::CAR), position,
+                                                             engine::Quaternion::identity());
     if (car) car->SetName("Player");
 }
 
@@ -78,6 +83,7 @@ std::string StartUp::CarResource(int car) {
     const std::string first = "car/Car1";
     // With no car resources at all, instancing the chosen one logs the one missing-resource line.
     if (engine::Resources::HasPrefab(chosen) || !engine::Resources::HasPrefab(first)) return chosen;
-    engine::Debug::LogWarning("saved car " + std::to_string(car) + " does not exist; driving car 1");
+    engine::Debug::LogWarning("saved car " + std::to_string(car) +
+                              " does not exist; driving car 1");
     return first;
 }

@@ -10,8 +10,8 @@ class StartUp : public engine::Behaviour {
 public:
     static constexpr int ExecutionOrder = -1000;
 
-    bool FromInGame = true;  // a driving scene: choose the handling
-    bool initCAR = false;    // create the player car at the last saved position
+    bool FromInGame = true;        // a driving scene: choose the handling
+    bool initCAR = false;          // create the player car at the last saved position
     int forceModeNormalDrift = 0;  // 2 forces drift handling
 
     void Awake() override;

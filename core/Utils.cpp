@@ -22,9 +22,13 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-int Utils::nbRandom(int max) { return engine::Random::Range(0, max); }
+int Utils::nbRandom(int max) {
+    return engine::Random::Range(0, max);
+}
 
-int Utils::nbRandomSens() { return engine::Random::Range(0, 2) == 0 ? -1 : 1; }
+int Utils::nbRandomSens() {
+    return engine::Random::Range(0, 2) == 0 ? -1 : 1;
+}
 
 float Utils::DistanceFast(const engine::Vector3& a, const engine::Vector3& b) {
     return std::fabs(a.x - b.x) + std::fabs(a.z - b.z);
@@ -52,7 +56,8 @@ std::string Utils::FormatSeconds(float elapsed) {
     // A countdown that overshoots below zero must not show "00:-1"; the cap keeps the cast
     // to int defined (it is still over 3.5 million minutes).
     constexpr float maxSeconds = 2.0e7f;
-    const float clamped = std::isfinite(elapsed) ? engine::Mathf::Clamp(elapsed, 0.0f, maxSeconds) : 0.0f;
+    const float clamped =
+        std::isfinite(elapsed) ? engine::Mathf::Clamp(elapsed, 0.0f, maxSeconds) : 0.0f;
     const int hundredths = static_cast<int>(clamped * 100.0f);
     return TwoDigits(hundredths / 6000) + ":" + TwoDigits(hundredths % 6000 / 100);
 }

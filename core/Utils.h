@@ -25,8 +25,8 @@ public:
     static float QualityToV3(const engine::Vector3& v);
     // A follow step (not a new value): a 1/InverseSpeed share of the gap, 0 once it is tiny.
     static float DividedFollowStep(float current, float target, float InverseSpeed);
-    static engine::Vector3 SmoothVector(const engine::Vector3& current, const engine::Vector3& target,
-                                        float InverseSpeed);
+    static engine::Vector3 SmoothVector(const engine::Vector3& current,
+                                        const engine::Vector3& target, float InverseSpeed);
     // "mm:ss", truncated, at least two digits each; a negative or broken time shows as 00:00.
     static std::string FormatSeconds(float elapsed);
     // Digit groups of three separated by a space: 1 234 567.

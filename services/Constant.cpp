@@ -9,7 +9,8 @@ Constant::Constant() : isTest(!channel::ChannelSdk::available()) {}
 void Constant::Awake() {
     if (instance && instance != this) {
         // A second one would collect reward callbacks that no success report ever reaches.
-        engine::Debug::LogWarning("a second Constant on \"" + gameObject()->name() + "\" removes itself");
+        engine::Debug::LogWarning("a second Constant on \"" + gameObject()->name() +
+                                  "\" removes itself");
         Destroy(this);
         return;
     }

@@ -18,9 +18,8 @@ using channel::ChannelSdk;
 class ChannelSdkTest : public ::testing::Test {
 protected:
     ChannelSdkTest() {
-        previousSink_ = engine::Debug::SetSink([this](engine::LogLevel, std::string_view line) {
-            lines.emplace_back(line);
-        });
+        previousSink_ = engine::Debug::SetSink(
+            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
         ChannelSdk::Configure("xiaomi");
         ChannelSdk::SetPlayerClosesVideosEarly(false);
         ChannelSdk::SetVideoSeconds(2.0f);
@@ -101,7 +100,8 @@ TEST_F(ChannelSdkTest, ClosingEarlyOrHavingNoReceiverReportsNothing) {
 }
 
 TEST_F(ChannelSdkTest, AVideoLengthMustBeANumberOfSeconds) {
-    for (const float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (const float bad :
+         {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         ChannelSdk::SetVideoSeconds(bad);
         EXPECT_EQ(ChannelSdk::videoSeconds(), 2.0f) << bad;
     }

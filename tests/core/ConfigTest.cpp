@@ -35,8 +35,10 @@ TEST_F(ConfigTest, StepFieldsReadLikeInts) {
     EXPECT_EQ(Config::LastStep, 3);
     EXPECT_TRUE(Config::MissionStep == Config::stepPause);
     switch (Config::Step) {
-        case Config::stepPause: break;
-        default: ADD_FAILURE() << "switch on the step went astray";
+        case Config::stepPause:
+            break;
+        default:
+            ADD_FAILURE() << "switch on the step went astray";
     }
 }
 
@@ -68,12 +70,13 @@ TEST_F(ConfigTest, ASingletonOfAnUnloadedSceneReadsAsNull) {
 }
 
 TEST_F(ConfigTest, ProfileNamesAreSpelledAsTheCallTextShowsThem) {
-    const std::vector<std::string_view> expected = {"Calm",  "Quiet",   "Novice", "Excited",  "Normal",
-                                                    "Drunk", "Violent", "Armed",  "Agressive"};
+    const std::vector<std::string_view> expected = {
+        "Calm", "Quiet", "Novice", "Excited", "Normal", "Drunk", "Violent", "Armed", "Agressive"};
     for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
         EXPECT_EQ(Config::ProfileName(static_cast<Config::ProfileType>(i)), expected[i]) << i;
     }
-    static_assert(sizeof(Config::MissionType) == 4 && static_cast<int>(Config::MissionType::ReachSpeed) == 4);
+    static_assert(sizeof(Config::MissionType) == 4 &&
+                  static_cast<int>(Config::MissionType::ReachSpeed) == 4);
     static_assert(static_cast<int>(Config::ArrestStatusType::Run) == 2);
 }
 

@@ -23,15 +23,14 @@
 class LogCapture {
 public:
     LogCapture() {
-        previous_ = engine::Debug::SetSink([this](engine::LogLevel, std::string_view line) {
-            lines.emplace_back(line);
-        });
+        previous_ = engine::Debug::SetSink(
+            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
     ~LogCapture() { engine::Debug::SetSink(previous_); }
     int Count(std::string_view part) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [part](const std::string& l) {
-            return l.find(part) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(),
+            [part](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
     std::vector<std::string> lines;
 
@@ -42,7 +41,8 @@ private:
 // The run's trace, in a file of the test's own.
 class TraceCapture {
 public:
-    TraceCapture() : path_(::testing::TempDir() + "gamecore-trace-" + std::to_string(++serial_) + ".jsonl") {
+    TraceCapture()
+        : path_(::testing::TempDir() + "gamecore-trace-" + std::to_string(++serial_) + ".jsonl") {
         engine::Trace::Open(path_);
     }
     ~TraceCapture() { engine::Trace::Close(); }

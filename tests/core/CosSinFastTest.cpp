@@ -27,8 +27,8 @@ TEST(CosSinFastTest, AnglesWrapOntoTheirTableEntry) {
         int index;
     } cases[] = {
         {0.0f, 0},
-        {6.2831855f, 0},          // a full turn reads the same entry as zero
-        {-pi / 2.0f, 768},        // three quarters of the way round
+        {6.2831855f, 0},    // a full turn reads the same entry as zero
+        {-pi / 2.0f, 768},  // three quarters of the way round
         {pi, 512},
         {6.2831855f - 1e-4f, 1023},
         {-6.2831855f * 3.0f, 0},

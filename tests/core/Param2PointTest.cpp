@@ -25,7 +25,8 @@ TEST(Param2PointTest, BearingIsRelativeToTheHeadingAndWithinHalfATurn) {
     for (const auto& c : cases) {
         Param2Point p;
         p.calculParam({0, 0, 0}, c.to, c.heading);
-        EXPECT_NEAR(p.angleXZ, c.angleXZ, 1e-3f) << c.to.x << "," << c.to.z << " heading " << c.heading;
+        EXPECT_NEAR(p.angleXZ, c.angleXZ, 1e-3f)
+            << c.to.x << "," << c.to.z << " heading " << c.heading;
     }
 }
 

@@ -12,10 +12,10 @@ TEST_F(RankBadgeTest, StepsRoundDownAndBadgesStayOnTheLadder) {
         int rank, step, badge;
         bool logged;
     } cases[] = {
-        {-1, -1, 0, false},    {0, 0, 1, false},          {900, 0, 1, false},
-        {1999, 0, 1, false},   {2000, 1, 2, false},       {2300, 1, 2, false},
-        {23999, 11, 12, false}, {24000, 12, 12, true},    {1000000, 500, 12, true},
-        {-2, -1, 0, false},    {-2001, -2, 0, true},      {-50000, -25, 0, true},
+        {-1, -1, 0, false},     {0, 0, 1, false},      {900, 0, 1, false},
+        {1999, 0, 1, false},    {2000, 1, 2, false},   {2300, 1, 2, false},
+        {23999, 11, 12, false}, {24000, 12, 12, true}, {1000000, 500, 12, true},
+        {-2, -1, 0, false},     {-2001, -2, 0, true},  {-50000, -25, 0, true},
     };
     for (const auto& c : cases) {
         log.lines.clear();

@@ -22,8 +22,7 @@ TEST_F(ScreenScaleTest, ScreensAreClassifiedByLongSideAndInches) {
         {2560, 1600, 300.0f, Flag::Tablette},     // 8.5 inches
         {1408, 900, 256.0f, Flag::MiniTablette},  // 5.5 inches is not yet a tablet
         {1920, 1080, 0.0f, Flag::None},           // no dpi reported
-        {699, 400, 160.0f, Flag::Mini},
-        {700, 400, 160.0f, Flag::None},
+        {699, 400, 160.0f, Flag::Mini},          {700, 400, 160.0f, Flag::None},
         {1279, 720, 100.0f, Flag::None},
     };
     for (const auto& c : cases) {

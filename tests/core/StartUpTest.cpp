@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/GUISkin.h"
 #include "tests/core/CoreFixture.h"
 #include "tests/core/FakeChannel.h"
 
@@ -40,7 +41,8 @@ protected:
     void StartScene(const SceneSetup& setup) {
         engine::SceneManager::RegisterScene("startup-test", [setup](engine::Scene&) {
             if (setup.channelServices) {
-                engine::GameObject::Create("Constant")->AddComponent<FakeChannel>()->channel = setup.channel;
+                engine::GameObject::Create("Constant")->AddComponent<FakeChannel>()->channel =
+                    setup.channel;
             }
             if (setup.extra) setup.extra();
             auto* startUp = engine::GameObject::Create("StartUp")->AddComponent<StartUp>();
@@ -80,6 +82,7 @@ TEST_F(StartUpTest, AFreshStoreStartsANewPlayer) {
     EXPECT_EQ(PlayerPrefs::GetString("lang"), "zh");
 
     EXPECT_TRUE(Config::isInitailzed);
+    EXPECT_NE(Config::guiskin, nullptr);
     EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
@@ -168,7 +171,8 @@ TEST_F(StartUpTest, EverySceneStartSetsTheLanguageFromTheChannel) {
         const char* lang;
     } cases[] = {{"none", "zh"}, {"xiaomi", "zh"}, {"hwedu", "zh"}, {"overseas", "en"}};
     for (const auto& c : cases) {
-        PlayerPrefs::SetString("lang", c.lang == std::string("zh") ? "en" : "zh");  // a menu's choice
+        PlayerPrefs::SetString("lang",
+                               c.lang == std::string("zh") ? "en" : "zh");  // a menu's choice
         StartScene({.channel = c.channel});
         EXPECT_EQ(PlayerPrefs::GetString("lang"), c.lang) << c.channel;
     }
@@ -235,7 +239,8 @@ TEST_F(StartUpTest, TheCityCarIsCreatedAtTheLastSavedPosition) {
     PlayerPrefs::SetFloat("lastposZ", -40.0f);
     StartScene({.fromInGame = true, .initCAR = true});
     ASSERT_NE(engine::GameObject::Find("Player"), nullptr);
-    EXPECT_EQ(engine::GameObject::Find("Player")->transform()->position(), engine::Vector3(12, 3.5f, -40));
+    EXPECT_EQ(engine::GameObject::Find("Player")->transform()->position(),
+              engine::Vector3(12, 3.5f, -40));
 
     StartScene({.fromInGame = false, .initCAR = true});
     EXPECT_EQ(engine::GameObject::Find("Player"), nullptr);

@@ -22,13 +22,14 @@ TEST_F(UtilsTest, FormatSecondsTruncatesToMinutesAndSeconds) {
         float elapsed;
         const char* shown;
     } cases[] = {
-        {0.0f, "00:00"},     {59.999f, "00:59"}, {60.0f, "01:00"},  {125.7f, "02:05"},
-        {599.5f, "09:59"},   {6000.0f, "100:00"}, {-0.4f, "00:00"}, {-75.0f, "00:00"},
-        {std::numeric_limits<float>::quiet_NaN(), "00:00"},
+        {0.0f, "00:00"},   {59.999f, "00:59"}, {60.0f, "01:00"},
+        {125.7f, "02:05"}, {599.5f, "09:59"},  {6000.0f, "100:00"},
+        {-0.4f, "00:00"},  {-75.0f, "00:00"},  {std::numeric_limits<float>::quiet_NaN(), "00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(Utils::FormatSeconds(c.elapsed), c.shown) << c.elapsed;
     // Far beyond any timer, but the cast stays defined and the text well formed.
-    EXPECT_NE(Utils::FormatSeconds(std::numeric_limits<float>::infinity()).find(':'), std::string::npos);
+    EXPECT_NE(Utils::FormatSeconds(std::numeric_limits<float>::infinity()).find(':'),
+              std::string::npos);
 }
 
 TEST_F(UtilsTest, FormatSpaceNumberGroupsDigitsByThree) {
@@ -36,8 +37,13 @@ TEST_F(UtilsTest, FormatSpaceNumberGroupsDigitsByThree) {
         int number;
         const char* shown;
     } cases[] = {
-        {0, "0"},          {950, "950"},          {1000, "1 000"},           {12000, "12 000"},
-        {999999, "999 999"}, {1234567, "1 234 567"}, {-1500, "-1 500"},
+        {0, "0"},
+        {950, "950"},
+        {1000, "1 000"},
+        {12000, "12 000"},
+        {999999, "999 999"},
+        {1234567, "1 234 567"},
+        {-1500, "-1 500"},
         {std::numeric_limits<int>::min(), "-2 147 483 648"},
     };
     for (const auto& c : cases) EXPECT_EQ(Utils::FormatSpaceNumber(c.number), c.shown) << c.number;
@@ -67,9 +73,12 @@ TEST_F(UtilsTest, QualityPicksTheComponentOfThePreset) {
 }
 
 TEST_F(UtilsTest, DarkFromColorScalesClampsAndIsOpaque) {
-    EXPECT_EQ(Utils::DarkFromColor({1.0f, 0.5f, 0.2f, 0.3f}, 0.5f), engine::Color(0.5f, 0.25f, 0.1f, 1.0f));
-    EXPECT_EQ(Utils::DarkFromColor({0.8f, 0.1f, 0.0f, 0.0f}, 2.0f), engine::Color(1.0f, 0.2f, 0.0f, 1.0f));
-    EXPECT_EQ(Utils::DarkFromColor({0.5f, 0.5f, 0.5f}, -1.0f), engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(Utils::DarkFromColor({1.0f, 0.5f, 0.2f, 0.3f}, 0.5f),
+              engine::Color(0.5f, 0.25f, 0.1f, 1.0f));
+    EXPECT_EQ(Utils::DarkFromColor({0.8f, 0.1f, 0.0f, 0.0f}, 2.0f),
+              engine::Color(1.0f, 0.2f, 0.0f, 1.0f));
+    EXPECT_EQ(Utils::DarkFromColor({0.5f, 0.5f, 0.5f}, -1.0f),
+              engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
 }
 
 TEST_F(UtilsTest, RandomDrawsStayInRangeAndFollowTheSeed) {

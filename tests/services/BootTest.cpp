@@ -52,7 +52,8 @@ TEST_F(BootTest, AChannelWithAnAdvisoryShowsItsRightsHolder) {
     engine::GameObject* agency = engine::GameObject::Find("Canvas/health/Agency");
     ASSERT_NE(agency, nullptr);
     EXPECT_TRUE(agency->activeInHierarchy());
-    EXPECT_EQ(agency->GetComponent<engine::Text>()->text(), "著作权人：" + channel::ChannelSdk::getRuanZhu());
+    EXPECT_EQ(agency->GetComponent<engine::Text>()->text(),
+              "著作权人：" + channel::ChannelSdk::getRuanZhu());
     runtime.RunFor(2.5);
     EXPECT_EQ(ActiveScene(), "health");
     runtime.RunFor(1.0);
