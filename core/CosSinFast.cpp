@@ -21,8 +21,12 @@ int CosSinFast::Index(float radians) {
     // Reading before start-up built the table would silently give zeros.
     if (mconst == 0.0f) InitTab();
     const float twoPi = Config::TwoPi;
-    float r = std::isfinite(radians) ? std::fmod(radians, twoPi) : 0.0f;
-    if (r < 0.0f) r += twoPi;
+    float r = radians;
+    // Headings converted to radians are already in range; only the rest pays for fmod.
+    if (!(r >= 0.0f && r < twoPi)) {
+        r = std::isfinite(r) ? std::fmod(r, twoPi) : 0.0f;
+        if (r < 0.0f) r += twoPi;
+    }
     const float scaled = std::floor(r * mconst);
     if (!(scaled >= 0.0f)) return 0;
     return scaled >= lookupTableSize - 1 ? lookupTableSize - 1 : static_cast<int>(scaled);

@@ -30,10 +30,6 @@ int Utils::nbRandomSens() {
     return engine::Random::Range(0, 2) == 0 ? -1 : 1;
 }
 
-float Utils::DistanceFast(const engine::Vector3& a, const engine::Vector3& b) {
-    return std::fabs(a.x - b.x) + std::fabs(a.z - b.z);
-}
-
 float Utils::QualityToV3(const engine::Vector3& v) {
     if (Config::Quality == -1) return v.x;
     if (Config::Quality == 0) return v.y;

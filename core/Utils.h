@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,9 @@ public:
     // -1 or +1 with equal chance.
     static int nbRandomSens();
     // Ground-plane Manhattan distance (height ignored): cheap enough for per-object culling.
-    static float DistanceFast(const engine::Vector3& a, const engine::Vector3& b);
+    static float DistanceFast(const engine::Vector3& a, const engine::Vector3& b) {
+        return std::fabs(a.x - b.x) + std::fabs(a.z - b.z);
+    }
     // The component chosen by the quality preset: x low, y normal, z high.
     static float QualityToV3(const engine::Vector3& v);
     // A follow step (not a new value): a 1/InverseSpeed share of the gap, 0 once it is tiny.
