@@ -4,16 +4,14 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-class GameObject;
-}
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 // The boot splash: shows the health advisory with the rights holder for the channels that ask
 // for it, then loads the next scene.
 class Health : public engine::Behaviour {
 public:
-    engine::GameObject* health = nullptr;  // the advisory panel, with its "Agency" text
+    engine::Ref<engine::GameObject> health;  // the advisory panel, with its "Agency" text
     std::string NextScene;
 
     // Set by the command line (--scene): the scene to load instead of NextScene.
