@@ -10,6 +10,8 @@ public:
     float alpha = 1.0f;            // multiplies the alpha of everything below
     bool interactable = true;      // buttons, toggles and sliders below ignore pointers when false
     bool blocksRaycasts = true;    // false lets pointers pass through to what is underneath
+
+    void Awake() override;
 };
 
 }  // namespace engine

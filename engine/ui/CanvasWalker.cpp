@@ -46,28 +46,28 @@ void Walk(GameObject& go, const Rect& parentRect, const Affine2D& parentToScreen
     if (!go.activeInHierarchy()) return;
     Rect rect = parentRect;
     Affine2D toScreen = parentToScreen;
-    if (const RectTransform* rt = go.GetComponent<RectTransform>(); rt && !isRoot) {
-        rect = rt->RectIn(parentRect);
-        toScreen = parentToScreen * rt->LocalToParentIn(parentRect);
-    }
-    std::vector<Graphic*> graphics;
-    for (const auto& component : go.components()) {
-        Component* c = component.get();
-        if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->enabled()) {
+    if (const RectTransform* rt = RectTransform::Find(&go)) {
+        if (!isRoot) {
+            rect = rt->RectIn(parentRect);
+            toScreen = parentToScreen * rt->LocalToParentIn(parentRect);
+        }
+        const RectTransform::Parts& parts = rt->parts();
+        if (const CanvasGroup* group = parts.group.get(); group && group->enabled()) {
             state.alpha *= group->alpha;
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
             state.interactable = state.interactable && group->interactable;
-        } else if (auto* mask = dynamic_cast<RectMask2D*>(c); mask && mask->enabled()) {
+        }
+        if (const RectMask2D* mask = parts.mask.get(); mask && mask->enabled()) {
             const Rect box = Bounds(toScreen, rect);
             state.clip = state.clipped ? Intersect(state.clip, box) : box;
             state.clipped = true;
-        } else if (auto* g = dynamic_cast<Graphic*>(c); g && g->isActiveAndEnabled()) {
-            graphics.push_back(g);
         }
-    }
-    for (Graphic* g : graphics) {
-        out.push_back({g, toScreen, rect, state.alpha, state.clip, state.clipped,
-                       state.blocksRaycasts, state.interactable, state.pixelsPerUnit});
+        for (const Ref<Graphic>& ref : parts.graphics) {
+            Graphic* g = ref.get();
+            if (!g || !g->isActiveAndEnabled()) continue;
+            out.push_back({g, toScreen, rect, state.alpha, state.clip, state.clipped,
+                           state.blocksRaycasts, state.interactable, state.pixelsPerUnit});
+        }
     }
     for (Transform* child : go.transform()->children()) {
         Walk(*child->gameObject(), rect, toScreen, state, false, out);

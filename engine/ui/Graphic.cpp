@@ -15,6 +15,6 @@ bool Graphic::HitTest(Vector2 local, const Rect& rect) const {
            local.y <= rect.yMax();
 }
 
-void Graphic::Awake() { RectTransform::Of(gameObject()); }
+void Graphic::Awake() { RectTransform::Of(gameObject())->AddGraphic(this); }
 
 }  // namespace engine

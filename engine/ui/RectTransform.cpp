@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine {
 
@@ -24,12 +28,43 @@ float RollDegrees(const Quaternion& q) {
     return 2.0f * std::atan2(q.z, q.w) * Mathf::Rad2Deg;
 }
 
+// Woken RectTransforms by object: the per-frame walk looks them up here instead of searching
+// each object's components.
+std::unordered_map<const GameObject*, RectTransform*>& Registry() {
+    static std::unordered_map<const GameObject*, RectTransform*> registry;
+    return registry;
+}
+
 }  // namespace
+
+RectTransform* RectTransform::Find(const GameObject* object) {
+    if (!object) return nullptr;
+    auto it = Registry().find(object);
+    if (it != Registry().end()) return it->second;
+    // Not woken yet (built inside a construction scope, or on an inactive object).
+    return object->GetComponent<RectTransform>();
+}
 
 RectTransform* RectTransform::Of(GameObject* object) {
     if (!object) return nullptr;
-    if (auto* existing = object->GetComponent<RectTransform>()) return existing;
+    if (auto* existing = Find(object)) return existing;
     return object->AddComponent<RectTransform>();
+}
+
+void RectTransform::Awake() { Registry()[gameObject()] = this; }
+
+RectTransform::~RectTransform() {
+    auto it = Registry().find(gameObject());
+    if (it != Registry().end() && it->second == this) Registry().erase(it);
+}
+
+void RectTransform::SetGroup(CanvasGroup* group) { parts_.group = group; }
+
+void RectTransform::SetMask(RectMask2D* mask) { parts_.mask = mask; }
+
+void RectTransform::AddGraphic(Graphic* graphic) {
+    std::erase_if(parts_.graphics, [graphic](const Ref<Graphic>& g) { return !g || g == graphic; });
+    parts_.graphics.emplace_back(graphic);
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Mul(sizeDelta_, pivot_); }

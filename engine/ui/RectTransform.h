@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Affine2D.h"
@@ -10,7 +12,10 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class GameObject;
+class Graphic;
+class RectMask2D;
 
 // The 2D layout of a widget, beside its Transform. Units are canvas units with the origin at the
 // bottom left (y up); a root canvas maps them to screen pixels by its scale factor. The rectangle
@@ -23,6 +28,22 @@ public:
 
     // The object's RectTransform, added when it has none yet (widgets need one to exist).
     static RectTransform* Of(GameObject* object);
+    // The object's RectTransform or null, without adding one.
+    static RectTransform* Find(const GameObject* object);
+
+    // The UI parts of this object, registered by the parts when they wake up, so the per-frame
+    // walk over the canvases needs no type lookups.
+    struct Parts {
+        std::vector<Ref<Graphic>> graphics;
+        Ref<CanvasGroup> group;
+        Ref<RectMask2D> mask;
+    };
+    const Parts& parts() const { return parts_; }
+    void AddGraphic(Graphic* graphic);
+    void SetGroup(CanvasGroup* group);
+    void SetMask(RectMask2D* mask);
+    ~RectTransform() override;
+    void Awake() override;
 
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
@@ -75,6 +96,7 @@ public:
     bool ContainsScreenPoint(Vector2 screen) const;
 
 private:
+    Parts parts_;
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
