@@ -19,7 +19,8 @@ public:
     void SetBrightness(float brightness);
     const Color& color() const { return color_; }
     void SetColor(const Color& color) { color_ = color; }
-    // Seconds for the glow to fade in or out when it becomes hidden or visible; 0 is instant.
+    // How fast the glow fades in or out when it becomes visible or hidden, in whole fades per
+    // second; 0 is instant.
     float fadeSpeed() const { return fadeSpeed_; }
     void SetFadeSpeed(float speed) { fadeSpeed_ = speed > 0.0f ? speed : 0.0f; }
     // The glow's picture; a soft disc unless set.

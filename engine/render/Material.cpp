@@ -43,6 +43,10 @@ float Material::GetFloat(std::string_view name) const {
     return it != floats_.end() ? it->second : 0.0f;
 }
 
+bool Material::HasFloat(std::string_view name) const {
+    return floats_.contains(name);
+}
+
 void Material::SetFloat(std::string_view name, float value) {
     if (!std::isfinite(value)) {
         Debug::LogError("Material '" + name_ + "'.SetFloat(" + std::string(name) +

@@ -46,6 +46,7 @@ public:
     void SetColor(std::string_view name, const Color& color);
     bool HasColor(std::string_view name) const;
     float GetFloat(std::string_view name) const;
+    bool HasFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     const std::shared_ptr<Texture>& GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);

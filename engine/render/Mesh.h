@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ class Mesh {
 public:
     Mesh() = default;
     explicit Mesh(std::string name) : name_(std::move(name)) {}
+    Mesh(const Mesh&) = default;
+    Mesh& operator=(const Mesh&) = default;
+    ~Mesh() {
+        if (destroyHook_) destroyHook_(this);
+    }
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -52,10 +58,15 @@ public:
     void Clear();
     std::uint64_t version() const { return version_; }
 
+    // Told about every mesh that goes away, so a GPU copy can be freed with it.
+    using DestroyHook = std::function<void(const Mesh*)>;
+    static void SetDestroyHook(DestroyHook hook) { destroyHook_ = std::move(hook); }
+
 private:
     void Touch() { version_ = ++versionCounter_; }
 
     static inline std::uint64_t versionCounter_ = 0;
+    static inline DestroyHook destroyHook_;
     std::string name_;
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;

@@ -16,7 +16,7 @@ TerrainData::TerrainData() {
 void TerrainData::SetHeightmapResolution(int resolution) {
     heightmapResolution_ = std::clamp(resolution, 2, 4097);
     heights_.assign(static_cast<size_t>(heightmapResolution_) * heightmapResolution_, 0.0f);
-    ++heightsVersion_;
+    heightsVersion_ = NextVersion();
 }
 
 void TerrainData::SetSize(const Vector3& size) {
@@ -25,7 +25,7 @@ void TerrainData::SetSize(const Vector3& size) {
         return;
     }
     size_ = size;
-    ++heightsVersion_;
+    heightsVersion_ = NextVersion();
 }
 
 float TerrainData::GetHeight01(int x, int z) const {
@@ -52,7 +52,7 @@ bool TerrainData::SetHeights(int xBase, int zBase, int width, int height,
                 std::isfinite(h) ? std::clamp(h, 0.0f, 1.0f) : 0.0f;
         }
     }
-    ++heightsVersion_;
+    heightsVersion_ = NextVersion();
     return true;
 }
 
@@ -80,7 +80,7 @@ void TerrainData::SetTerrainLayers(std::vector<TerrainLayer> layers) {
     const bool countChanged = layers.size() != layers_.size();
     layers_ = std::move(layers);
     if (countChanged) ResetAlphamaps();
-    ++alphamapVersion_;
+    alphamapVersion_ = NextVersion();
 }
 
 void TerrainData::SetAlphamapResolution(int resolution) {
@@ -95,7 +95,7 @@ void TerrainData::ResetAlphamaps() {
             for (int x = 0; x < alphamapResolution_; ++x) alphamaps_.at(z, x, 0) = 1.0f;
         }
     }
-    ++alphamapVersion_;
+    alphamapVersion_ = NextVersion();
 }
 
 AlphamapArray TerrainData::GetAlphamaps(int x, int z, int width, int height) const {
@@ -132,7 +132,7 @@ bool TerrainData::SetAlphamaps(int x, int z, const AlphamapArray& weights) {
             }
         }
     }
-    ++alphamapVersion_;
+    alphamapVersion_ = NextVersion();
     return true;
 }
 

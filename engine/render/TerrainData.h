@@ -53,6 +53,9 @@ public:
 
 private:
     void ResetAlphamaps();
+    // Process-wide, so data replaced at the same address never repeats a version.
+    static std::uint64_t NextVersion() { return ++versionCounter_; }
+    static inline std::uint64_t versionCounter_ = 0;
 
     int heightmapResolution_ = 33;
     Vector3 size_{100.0f, 30.0f, 100.0f};
@@ -60,8 +63,8 @@ private:
     int alphamapResolution_ = 16;
     std::vector<TerrainLayer> layers_;
     AlphamapArray alphamaps_;
-    std::uint64_t heightsVersion_ = 1;
-    std::uint64_t alphamapVersion_ = 1;
+    std::uint64_t heightsVersion_ = NextVersion();
+    std::uint64_t alphamapVersion_ = NextVersion();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -16,7 +17,9 @@ public:
     Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    virtual ~Texture() = default;
+    virtual ~Texture() {
+        if (destroyHook_) destroyHook_(this);
+    }
 
     virtual TextureDimension dimension() const = 0;
     virtual int width() const = 0;
@@ -35,6 +38,10 @@ public:
     // Changes when the texture is created, resized, loaded or applied.
     std::uint64_t version() const { return version_; }
 
+    // Told about every texture that goes away, so a GPU copy can be freed with it.
+    using DestroyHook = std::function<void(const Texture*)>;
+    static void SetDestroyHook(DestroyHook hook) { destroyHook_ = std::move(hook); }
+
 protected:
     void BumpVersion() { version_ = ++versionCounter_; }
     void SetMipChain(bool mipChain) { mipChain_ = mipChain; }
@@ -42,6 +49,7 @@ protected:
 private:
     // Process-wide, so a texture replaced at the same address never repeats a version.
     static inline std::uint64_t versionCounter_ = 0;
+    static inline DestroyHook destroyHook_;
     std::string name_;
     FilterMode filterMode_ = FilterMode::Bilinear;
     TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/gl/GlFlareRenderer.h"
+#include "engine/gl/GlProgram.h"
+#include "engine/gl/GlQuadStream.h"
+#include "engine/gl/GlSurfaceProgram.h"
+#include "engine/gl/GlTerrainRenderer.h"
+
+namespace engine {
+
+class Camera;
+class GlMeshCache;
+class GlRenderTarget;
+class GlTextureCache;
+class ParticleSystem;
+struct DrawItem;
+
+// Draws what one camera sees into a render target: clear and sky, opaque meshes nearest first,
+// terrains, transparent meshes and sprites farthest first, particles, then lens flares.
+class GlSceneRenderer {
+public:
+    GlSceneRenderer(GlTextureCache& textures, GlMeshCache& meshes);
+
+    bool valid() const { return surface_.valid() && sky_.valid(); }
+    void Render(const Camera& camera, GlRenderTarget& target);
+    GlSurfaceProgram& surface() { return surface_; }
+    GlFlareRenderer& flares() { return flares_; }
+
+    // Draw calls of the cameras rendered since the last reset (for the benchmark and tests).
+    int drawCalls() const { return drawCalls_; }
+    void ResetStatistics() { drawCalls_ = 0; }
+
+private:
+    void Clear(const Camera& camera, const GlFrame& frame);
+    void DrawItem(const engine::DrawItem& item);
+    void DrawParticles(const Camera& camera);
+    void DrawParticleSystem(const ParticleSystem& system, const Camera& camera);
+
+    GlTextureCache& textures_;
+    GlMeshCache& meshes_;
+    GlSurfaceProgram surface_;
+    GlProgram sky_;
+    GlTerrainRenderer terrain_;
+    GlFlareRenderer flares_;
+    GlQuadStream quads_;
+    GLuint emptyVao_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#pragma once
+
+// GLSL 3.30 sources of the renderer's programs.
+namespace engine::glsl {
+
+inline constexpr const char* kMainVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat4 uNormalMatrix;
+uniform vec4 uMainST;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vVertexLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = normalize(mat3(uNormalMatrix) * aNormal);
+    vUv = aUv * uMainST.xy + uMainST.zw;
+    vColor = aColor;
+    vVertexLight = uAmbient + uLightColor * max(dot(vNormal, -uLightDir), 0.0);
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kFogFunction = R"(
+uniform int uFog;
+uniform int uFogMode;
+uniform vec3 uFogParams;
+uniform vec3 uFogColor;
+uniform vec3 uCameraPos;
+vec3 applyFog(vec3 color, vec3 worldPos) {
+    if (uFog == 0) return color;
+    float d = length(worldPos - uCameraPos);
+    float f;
+    if (uFogMode == 0) {
+        f = uFogParams.z > uFogParams.y ? clamp((uFogParams.z - d) / (uFogParams.z - uFogParams.y), 0.0, 1.0)
+                                        : (d >= uFogParams.z ? 0.0 : 1.0);
+    } else if (uFogMode == 1) {
+        f = exp(-uFogParams.x * d);
+    } else {
+        float x = uFogParams.x * d;
+        f = exp(-x * x);
+    }
+    return mix(uFogColor, color, f);
+}
+)";
+
+inline constexpr const char* kMainFragment = R"(
+uniform sampler2D uMainTex;
+uniform samplerCube uCube;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uLit;
+uniform int uVertexLit;
+uniform int uVertexColors;
+uniform int uReflect;
+uniform float uReflectivity;
+uniform float uCutoff;
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vVertexLight;
+out vec4 oColor;
+void main() {
+    vec4 c = texture(uMainTex, vUv) * uColor;
+    if (uVertexColors != 0) c *= vColor;
+    if (c.a < uCutoff) discard;
+    vec3 n = normalize(vNormal);
+    if (uLit != 0) {
+        vec3 light = uVertexLit != 0 ? vVertexLight
+                                     : uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+        c.rgb *= light;
+    }
+    if (uReflect != 0) {
+        vec3 view = normalize(vWorldPos - uCameraPos);
+        c.rgb = mix(c.rgb, texture(uCube, reflect(view, n)).rgb, uReflectivity);
+    }
+    c.rgb += uEmission;
+    oColor = vec4(applyFog(c.rgb, vWorldPos), c.a);
+}
+)";
+
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProj;
+out vec3 vDirection;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProj * vec4(corner, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProj * vec4(corner, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform int uUseCube;
+uniform samplerCube uCube;
+in vec3 vDirection;
+out vec4 oColor;
+void main() {
+    vec3 d = normalize(vDirection);
+    vec3 c = d.y >= 0.0 ? mix(uHorizon, uZenith, sqrt(d.y)) : mix(uHorizon, uGround, min(1.0, -d.y * 4.0));
+    if (uUseCube != 0) c = texture(uCube, d).rgb;
+    oColor = vec4(c, 1.0);
+}
+)";
+
+inline constexpr const char* kTerrainVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vControlUv;
+out vec2 vLocal;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = aNormal;
+    vControlUv = aUv;
+    vLocal = aPosition.xz;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kTerrainFragment = R"(
+uniform sampler2D uControl;
+uniform sampler2D uLayer0;
+uniform sampler2D uLayer1;
+uniform sampler2D uLayer2;
+uniform sampler2D uLayer3;
+uniform vec4 uTile0;
+uniform vec4 uTile1;
+uniform vec4 uTile2;
+uniform vec4 uTile3;
+uniform vec3 uAverage0;
+uniform vec3 uAverage1;
+uniform vec3 uAverage2;
+uniform vec3 uAverage3;
+uniform int uLayerCount;
+uniform float uBasemapDistance;
+uniform float uDetailDistance;
+uniform float uDetailDensity;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vControlUv;
+in vec2 vLocal;
+out vec4 oColor;
+vec3 layer(sampler2D tex, vec4 tile, vec3 average, float far) {
+    vec3 near = texture(tex, vLocal / tile.xy + tile.zw).rgb;
+    return mix(near, average, far);
+}
+float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+void main() {
+    vec4 w = texture(uControl, vControlUv);
+    float d = length(vWorldPos - uCameraPos);
+    float far = uBasemapDistance > 0.0 ? smoothstep(uBasemapDistance * 0.8, uBasemapDistance, d) : 1.0;
+    vec3 c = vec3(0.5);
+    if (uLayerCount > 0) {
+        c = layer(uLayer0, uTile0, uAverage0, far) * w.r;
+        if (uLayerCount > 1) c += layer(uLayer1, uTile1, uAverage1, far) * w.g;
+        if (uLayerCount > 2) c += layer(uLayer2, uTile2, uAverage2, far) * w.b;
+        if (uLayerCount > 3) c += layer(uLayer3, uTile3, uAverage3, far) * w.a;
+        float total = uLayerCount > 3 ? w.r + w.g + w.b + w.a
+                    : uLayerCount > 2 ? w.r + w.g + w.b : uLayerCount > 1 ? w.r + w.g : w.r;
+        c /= max(total, 0.001);
+    }
+    // Detail: a fine speckle of grass blades near the viewer, fading out at the detail distance.
+    if (uDetailDensity > 0.0 && d < uDetailDistance) {
+        float speckle = hash(floor(vLocal * 6.0));
+        float fade = 1.0 - smoothstep(uDetailDistance * 0.6, uDetailDistance, d);
+        c *= mix(1.0, 0.75 + 0.5 * speckle, fade * uDetailDensity);
+    }
+    vec3 n = normalize(vNormal);
+    c *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+    oColor = vec4(applyFog(c, vWorldPos), 1.0);
+}
+)";
+
+}  // namespace engine::glsl

@@ -1,0 +1,164 @@
+#include "engine/gl/GraphicsModule.h"
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderQuality.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/UiModule.h"
+
+namespace engine {
+namespace {
+
+bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<GraphicsModule> GraphicsModule::Create(const GraphicsOptions& options) {
+    std::unique_ptr<SdlWindow> window = SdlWindow::Create(options);
+    if (!window) return nullptr;
+    std::unique_ptr<GraphicsModule> module(new GraphicsModule(std::move(window)));
+    if (!module->scene_.valid()) {
+        Debug::LogError("Graphics: the renderer's shaders did not build; running without a window");
+        return nullptr;
+    }
+    return module;
+}
+
+GraphicsModule::GraphicsModule(std::unique_ptr<SdlWindow> window)
+    : window_(std::move(window)), scene_(textures_, meshes_), ui_(scene_.surface(), textures_) {
+    Texture::SetDestroyHook([this](const Texture* texture) {
+        textures_.Forget(texture);
+        destroyedThisFrame_.insert(texture);
+    });
+    Mesh::SetDestroyHook([this](const Mesh* mesh) { meshes_.Forget(mesh); });
+    window_->AddListener([](const SDL_Event& event) { Input::HandleSdlEvent(event); });
+    RenderBackend::SetCurrent(this);
+    Screen::SetResolution(width(), height());
+}
+
+GraphicsModule::~GraphicsModule() {
+    Texture::SetDestroyHook(nullptr);
+    Mesh::SetDestroyHook(nullptr);
+    if (RenderBackend::current() == this) RenderBackend::SetCurrent(nullptr);
+}
+
+void GraphicsModule::EnsureScreenTarget() {
+    const int samples = RenderQuality::antiAliasing();
+    if (screen_ && screen_->width() == width() && screen_->height() == height() &&
+        screenQuality_ == samples) {
+        return;
+    }
+    screen_ = std::make_unique<GlRenderTarget>(width(), height(), samples);
+    screenQuality_ = samples;
+}
+
+void GraphicsModule::OnRender() {
+    EnsureScreenTarget();
+    Screen::SetResolution(width(), height());
+    scene_.ResetStatistics();
+    screen_->BindForDrawing();
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* camera : Camera::allCameras()) RenderCamera(*camera);
+    screen_->Resolve();
+}
+
+void GraphicsModule::DrawUi() {
+    const UiModule* ui = UiModule::Current();
+    if (!ui) return;
+    screen_->BindForDrawing();
+    const UiDrawList& list = ui->drawList();
+    // A widget destroyed at the end of this frame may have taken its texture with it.
+    if (destroyedThisFrame_.empty()) {
+        lastDrawCalls_ += ui_.Draw(list, width(), height());
+        return;
+    }
+    UiDrawList alive;
+    for (const UiQuad& quad : list.quads()) {
+        if (!destroyedThisFrame_.contains(quad.texture)) alive.Add(quad);
+    }
+    lastDrawCalls_ += ui_.Draw(alive, width(), height());
+}
+
+void GraphicsModule::OnFrameEnd() {
+    EnsureScreenTarget();
+    lastDrawCalls_ = scene_.drawCalls();
+    DrawUi();
+    screen_->Resolve();
+    screen_->BlitToScreen(width(), height());
+    window_->Swap();
+    destroyedThisFrame_.clear();
+    if (window_->PumpEvents()) Screen::SetResolution(width(), height());
+    if (window_->closeRequested()) Application::Quit();
+}
+
+void GraphicsModule::RenderCamera(Camera& camera) {
+    if (const auto& target = camera.targetTexture()) {
+        scene_.Render(camera, textures_.Target(*target));
+        return;
+    }
+    EnsureScreenTarget();
+    scene_.Render(camera, *screen_);
+}
+
+bool GraphicsModule::ReadPixels(RenderTexture* target, int x, int y, int w, int h,
+                                std::span<Color32> out) {
+    if (!target) {
+        if (!screen_) return false;
+        screen_->ReadColor(x, y, w, h, out);
+        return true;
+    }
+    for (Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture().get() == target) RenderCamera(*camera);
+    }
+    textures_.Target(*target).ReadColor(x, y, w, h, out);
+    return true;
+}
+
+bool GraphicsModule::ReadScreen(Texture2D& into) {
+    if (!screen_ || !into.Reinitialize(screen_->width(), screen_->height())) return false;
+    screen_->ReadColor(0, 0, screen_->width(), screen_->height(), into.rawPixels());
+    into.Apply();
+    return true;
+}
+
+bool GraphicsModule::SaveScreenshot(const std::string& path) {
+    Texture2D frame(1, 1, TextureFormat::RGB24, false);
+    if (!ReadScreen(frame)) {
+        Debug::LogError("Screenshot: no frame has been drawn yet");
+        return false;
+    }
+    for (Color32& c : frame.rawPixels()) c.a = 255;
+    if (!WriteFileAtomically(path, frame.EncodeToPNG())) {
+        Debug::LogError("Screenshot: could not write " + path);
+        return false;
+    }
+    Debug::Log("Screenshot: " + path + " (" + std::to_string(frame.width()) + "x" +
+               std::to_string(frame.height()) + ")");
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_set>
+
+#include "engine/core/RuntimeModule.h"
+#include "engine/gl/GlMeshCache.h"
+#include "engine/gl/GlRenderTarget.h"
+#include "engine/gl/GlSceneRenderer.h"
+#include "engine/gl/GlTextureCache.h"
+#include "engine/gl/GlUiRenderer.h"
+#include "engine/gl/GraphicsOptions.h"
+#include "engine/gl/SdlWindow.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Texture2D;
+
+// The window and the GPU renderer in the frame loop. After LateUpdate it draws every running
+// camera (those with a target texture into it, the others onto the screen); at the end of the
+// frame it draws the UI's draw list on top, presents, and reads the window's events (handed to
+// the input module and to listeners; closing the window quits). The frame is always drawn into
+// an offscreen framebuffer first, so the last frame can be read back or saved at any time.
+class GraphicsModule : public RuntimeModule, public RenderBackend {
+public:
+    // Null, with one log line, when there is no display and no offscreen GL context.
+    static std::unique_ptr<GraphicsModule> Create(const GraphicsOptions& options = {});
+    ~GraphicsModule() override;
+
+    // The frame's size in pixels (the engine's Screen follows it).
+    int width() const { return window_->drawableWidth(); }
+    int height() const { return window_->drawableHeight(); }
+    SdlWindow& window() { return *window_; }
+
+    // The last finished frame into `into` (resized to the frame), or as a PNG file written
+    // atomically (a failed save leaves any earlier file whole). False, with a log line, on
+    // failure.
+    bool ReadScreen(Texture2D& into);
+    bool SaveScreenshot(const std::string& path);
+
+    // Draw calls of the last frame, 3D and UI.
+    int drawCalls() const { return lastDrawCalls_; }
+
+    void OnRender() override;
+    void OnFrameEnd() override;
+
+    void RenderCamera(Camera& camera) override;
+    bool ReadPixels(RenderTexture* target, int x, int y, int width, int height,
+                    std::span<Color32> out) override;
+
+private:
+    explicit GraphicsModule(std::unique_ptr<SdlWindow> window);
+    void EnsureScreenTarget();
+    void DrawUi();
+
+    std::unique_ptr<SdlWindow> window_;
+    GlTextureCache textures_;
+    GlMeshCache meshes_;
+    GlSceneRenderer scene_;
+    GlUiRenderer ui_;
+    std::unique_ptr<GlRenderTarget> screen_;
+    int screenQuality_ = -1;
+    bool renderedThisFrame_ = false;
+    int lastDrawCalls_ = 0;
+    std::unordered_set<const Texture*> destroyedThisFrame_;
+};
+
+}  // namespace engine
