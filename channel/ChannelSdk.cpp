@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "channel/ToastView.h"
 #include "channel/VideoPlayback.h"
 #include "engine/core/Debug.h"
 
@@ -30,6 +31,7 @@ void ChannelSdk::changeState(int state) {
 
 void ChannelSdk::showTip(const std::string& text) {
     engine::Debug::Log("channel toast: " + text);
+    ToastView::Show(text);
 }
 
 void ChannelSdk::openVideo() {

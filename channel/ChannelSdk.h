@@ -7,8 +7,9 @@
 namespace channel {
 
 // Desktop stand-in for the distribution channel's SDK on the device. It is there only when the
-// app names a channel; otherwise the game runs in test mode and never calls it. Its rewarded
-// video plays for a short wait on the runtime's unscaled clock, then reports to the receiver.
+// app names a channel; otherwise the game runs in test mode and never calls it. Its toast is
+// logged and shown on screen; its rewarded video plays for a short wait on the runtime's
+// unscaled clock, then reports to the receiver.
 class ChannelSdk {
 public:
     ChannelSdk() = delete;

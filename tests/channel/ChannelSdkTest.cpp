@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "channel/ChannelSdk.h"
+#include "channel/ToastView.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -105,6 +106,22 @@ TEST_F(ChannelSdkTest, AVideoLengthMustBeANumberOfSeconds) {
         ChannelSdk::SetVideoSeconds(bad);
         EXPECT_EQ(ChannelSdk::videoSeconds(), 2.0f) << bad;
     }
+}
+
+TEST_F(ChannelSdkTest, AToastIsLoggedAndShownForTwoSecondsAcrossScenes) {
+    engine::SceneManager::RegisterScene("next", [](engine::Scene&) {});
+    engine::Time::SetTimeScale(0.0f);  // a paused game does not hold the device's toast
+    ChannelSdk::showTip("成功增加时间");
+    EXPECT_EQ(lines.back(), "channel toast: 成功增加时间");
+    runtime.RunFor(1.0);
+    runtime.LoadSceneNow("next");
+    EXPECT_EQ(channel::ToastView::shown(), "成功增加时间");
+    runtime.RunFor(1.1);
+    EXPECT_EQ(channel::ToastView::shown(), "");
+    ChannelSdk::showTip("You have not enough Coins !");
+    runtime.Frame();
+    EXPECT_EQ(channel::ToastView::shown(), "You have not enough Coins !");
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace
