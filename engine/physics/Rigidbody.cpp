@@ -194,6 +194,12 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPos
     state_.body->activate();
 }
 
+void Rigidbody::AddForceAtPositionQuietly(const Vector3& force, const Vector3& worldPosition) {
+    if (!Check(force, "AddForceAtPosition") || !Check(worldPosition, "AddForceAtPosition")) return;
+    if (!state_.body || isKinematic_) return;
+    state_.body->applyForce(ToBt(force), ToBt(worldPosition) - state_.body->getCenterOfMassPosition());
+}
+
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (!Check(torque, "AddTorque") || !state_.body || isKinematic_) return;
     const btVector3 t = ToBt(ScaleTorqueForMode(torque, mode));

@@ -74,6 +74,9 @@ public:
     void AddRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(const Vector3& force, const Vector3& worldPosition,
                             ForceMode mode = ForceMode::Force);
+    // For wheels and other per-step forces that hold a resting body up: they must not keep it
+    // from falling asleep.
+    void AddForceAtPositionQuietly(const Vector3& force, const Vector3& worldPosition);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     void AddRelativeTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
 

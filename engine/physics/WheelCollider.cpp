@@ -181,9 +181,11 @@ void WheelCollider::ApplyForces(float dt, int groundedWheels, const Vector3& gra
     const Vector3 suspension = up * lastSolve_.load;
     const Vector3 tyre = f * lastSolve_.forwardForce + side * lastSolve_.sideForce;
     const Vector3 tyrePoint = hit_.point + up * forceAppPointDistance_;
-    body->AddForceAtPosition(suspension, hit_.point);
-    body->AddForceAtPosition(tyre, tyrePoint);
-    if (groundBody && !groundBody->isKinematic()) groundBody->AddForceAtPosition(-(suspension + tyre), hit_.point);
+    body->AddForceAtPositionQuietly(suspension, hit_.point);
+    body->AddForceAtPositionQuietly(tyre, tyrePoint);
+    if (groundBody && !groundBody->isKinematic()) {
+        groundBody->AddForceAtPositionQuietly(-(suspension + tyre), hit_.point);
+    }
 
     hit_.forwardDir = f;
     hit_.sidewaysDir = side;

@@ -1,0 +1,3 @@
+#include "vehiclekit/VehicleInputSource.h"
+
+VehicleInputSource::~VehicleInputSource() { Release(this); }
