@@ -65,7 +65,7 @@ int GlFlareRenderer::Draw(const Camera& camera, GlRenderTarget& target) {
         if (visibility <= 0.0f || flare->brightness() <= 0.0f) continue;
         const float b = flare->brightness();
         const float strength = visibility * std::min(1.0f, b / 3.0f);
-        const float radius = 18.0f * std::pow(b, 0.7f) * scale;
+        const float radius = 24.0f * std::pow(b, 0.7f) * scale;
         const Vector2 centre{screen.x, screen.y};
         const Color c = flare->color();
         quads_.Add(Box(centre, radius, radius), kFullUv, Color(c.r, c.g, c.b, strength));

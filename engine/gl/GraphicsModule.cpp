@@ -82,7 +82,14 @@ void GraphicsModule::OnRender() {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* camera : Camera::allCameras()) RenderCamera(*camera);
+    // Cameras drawing into textures go first, so the screen shows this frame's pictures.
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    for (Camera* camera : cameras) {
+        if (camera->targetTexture()) RenderCamera(*camera);
+    }
+    for (Camera* camera : cameras) {
+        if (!camera->targetTexture()) RenderCamera(*camera);
+    }
     screen_->Resolve();
 }
 

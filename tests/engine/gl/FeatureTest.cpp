@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Terrain.h"
+#include "tests/engine/gl/GlFixture.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Material> Unlit(const Color& color, const char* shader = "Unlit/Color") {
+    auto m = std::make_shared<Material>(Shader::Find(shader));
+    m->SetColor(color);
+    return m;
+}
+
+GameObject* Shape(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, const Vector3& at,
+                  const Vector3& scale = Vector3::one()) {
+    GameObject* go = GameObject::Create("shape");
+    go->transform()->SetPosition(at);
+    go->transform()->SetLocalScale(scale);
+    go->AddComponent<MeshFilter>(std::move(mesh));
+    go->AddComponent<MeshRenderer>(std::move(material));
+    return go;
+}
+
+std::shared_ptr<Texture2D> Flat(const Color& color) {
+    auto t = std::make_shared<Texture2D>(8, 8);
+    t->Fill(color);
+    t->Apply();
+    return t;
+}
+
+// One feature per case: a scene in front of a camera at the origin looking along +z over a
+// black background, and the colours expected at points of the view (0..1, lower left).
+struct Probe {
+    Vector2 viewport;
+    Color expected;
+    float tolerance;
+};
+struct Case {
+    const char* name;
+    std::function<void(Camera&)> build;
+    std::vector<Probe> probes;
+};
+
+const Case kCases[] = {
+    {"transparent quad over an opaque one",
+     [](Camera&) {
+         Shape(MeshBuilder::Quad(4, 4), Unlit(Color::red()), {0, 0, 6});
+         Shape(MeshBuilder::Quad(4, 4), Unlit(Color(0, 0, 1, 0.5f), "Unlit/Transparent"),
+               {1.5f, 0, 5});
+     },
+     {{{0.5f, 0.5f}, Color(0.5f, 0, 0.5f), 0.03f}, {{0.38f, 0.5f}, Color::red(), 0.02f}}},
+    {"emission glows without light",
+     [](Camera&) {
+         auto lamp = std::make_shared<Material>();
+         lamp->SetColor(Color::black());
+         lamp->SetColor("_EmissionColor", Color(1, 0.8f, 0));
+         Shape(MeshBuilder::Box(), lamp, {0, 0, 5});
+     },
+     {{{0.5f, 0.5f}, Color(1, 0.8f, 0), 0.02f}}},
+    {"reflection samples the cube map",
+     [](Camera&) {
+         auto chrome =
+             std::make_shared<Material>(Shader::Find("Legacy Shaders/Reflective/Diffuse"));
+         chrome->SetColor(Color::black());
+         chrome->SetTexture("_Cube",
+                            Cubemap::Gradient(8, Color::green(), Color::green(), Color::green()));
+         chrome->SetFloat("_Reflectivity", 1.0f);
+         Shape(MeshBuilder::Sphere(1.5f), chrome, {0, 0, 5});
+     },
+     {{{0.5f, 0.5f}, Color::green(), 0.02f}}},
+    {"linear fog hides the far wall, not the near one",
+     [](Camera&) {
+         RenderSettings::fog = true;
+         RenderSettings::fogMode = FogMode::Linear;
+         RenderSettings::fogStartDistance = 20;
+         RenderSettings::fogEndDistance = 100;
+         RenderSettings::fogColor = Color(0.5f, 0.5f, 0.5f);
+         Shape(MeshBuilder::Quad(600, 600), Unlit(Color::white()), {0, 0, 200});
+         Shape(MeshBuilder::Quad(2, 2), Unlit(Color::white()), {2, 0, 10});
+     },
+     {{{0.2f, 0.5f}, Color(0.5f, 0.5f, 0.5f), 0.02f}, {{0.6f, 0.5f}, Color::white(), 0.02f}}},
+    {"particles show in front of the camera",
+     [](Camera&) {
+         auto* spray = GameObject::Create("spray")->AddComponent<ParticleSystem>();
+         spray->transform()->SetPosition({0, 0, 5});
+         spray->SetStartSpeed(0);
+         spray->SetShapeRadius(0.2f);
+         spray->SetStartSize(2);
+         spray->SetMaterial(Unlit(Color::white(), "Particles/Additive"));
+         spray->Emit(20);
+     },
+     {{{0.5f, 0.5f}, Color::white(), 0.05f}, {{0.05f, 0.05f}, Color::black(), 0.01f}}},
+    {"a bright flare glows",
+     [](Camera&) {
+         auto* flare = GameObject::Create("flare")->AddComponent<LensFlare>();
+         flare->transform()->SetPosition({0, 0, 10});
+         flare->SetBrightness(6);
+         flare->SetColor(Color::red());
+         flare->SetFadeSpeed(0);
+     },
+     {{{0.5f, 0.5f}, Color(1, 0.8f, 0.8f), 0.2f}, {{0.53f, 0.5f}, Color(0.7f, 0, 0), 0.3f}}},
+    {"a wall hides the flare behind it but not one on its face",
+     [](Camera&) {
+         Shape(MeshBuilder::Box(), Unlit(Color::black()), {0, 0, 5}, {2, 2, 0.2f});
+         for (const Vector3& at : {Vector3(0, 0, 10), Vector3(3, 0, 4.9f)}) {
+             auto* flare = GameObject::Create("flare")->AddComponent<LensFlare>();
+             flare->transform()->SetPosition(at);
+             flare->SetBrightness(6);
+             flare->SetFadeSpeed(0);
+         }
+         Shape(MeshBuilder::Box(), Unlit(Color::black()), {3, 0, 5}, {1, 1, 0.2f});
+     },
+     {{{0.5f, 0.5f}, Color::black(), 0.01f},
+      {{0.5f + 0.5f * 3.0f / 4.9f / (std::tan(0.5236f) * 640.0f / 360.0f), 0.5f},
+       Color::white(),
+       0.1f}}},
+    {"terrain blends its splat layers by weight",
+     [](Camera& camera) {
+         camera.transform()->SetPositionAndRotation({50, 100, 50}, Quaternion::Euler(90, 0, 0));
+         auto sun = GameObject::Create("sun");
+         sun->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+         sun->AddComponent<Light>();
+         RenderSettings::ambientLight = Color::black();
+         auto data = std::make_shared<TerrainData>();
+         data->SetSize({100, 10, 100});
+         data->SetAlphamapResolution(4);
+         data->SetTerrainLayers(
+             {TerrainLayer{Flat(Color::red())}, TerrainLayer{Flat(Color::blue())}});
+         AlphamapArray right(4, 2, 2);
+         for (int z = 0; z < 4; ++z) {
+             for (int x = 0; x < 2; ++x) right.at(z, x, 1) = 1.0f;
+         }
+         data->SetAlphamaps(2, 0, right);
+         auto* terrain = GameObject::Create("terrain")->AddComponent<Terrain>(data);
+         terrain->SetDetailObjectDensity(0);
+     },
+     {{{0.3f, 0.5f}, Color::red(), 0.02f}, {{0.7f, 0.5f}, Color::blue(), 0.02f}}},
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FeatureTest : public test::GlFixture, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(FeatureTest, DrawsAsExpected) {
+    const Case& c = GetParam();
+    GameObject* cam = GameObject::Create("camera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::black());
+    c.build(*camera);
+    runtime_->RunFrames(2);
+    const auto frame = Frame();
+    for (const Probe& p : c.probes) {
+        const int x = static_cast<int>(p.viewport.x * frame->width());
+        const int y = static_cast<int>(p.viewport.y * frame->height());
+        const Color got = frame->GetPixel(x, y);
+        EXPECT_NEAR(got.r, p.expected.r, p.tolerance) << c.name << " at " << x << "," << y;
+        EXPECT_NEAR(got.g, p.expected.g, p.tolerance) << c.name << " at " << x << "," << y;
+        EXPECT_NEAR(got.b, p.expected.b, p.tolerance) << c.name << " at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gl, FeatureTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name;
+    for (const char ch : std::string(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+});
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/RenderBackend.h"
+#include "tests/engine/gl/GlFixture.h"
+#include "tests/engine/render/CanvasScene.h"
+
+namespace engine {
+namespace {
+
+class RenderTextureTest : public test::GlFixture {
+protected:
+    void Paint(test::CanvasScene& canvas) {
+        canvas.Stamp({0.5f, 0.5f, 0}, Color::red());
+        canvas.Stamp({0.75f, 0.75f, 0}, Color::green());
+        canvas.Stamp({-0.3f, -0.4f, 0}, Color(1, 1, 1, 0.5f))
+            ->transform()
+            ->SetRotation(Quaternion::Euler(0, 0, 30));
+    }
+};
+
+TEST_F(RenderTextureTest, ReadBackMatchesTheCpuRasterizerAndShowsStampsAtOnce) {
+    test::CanvasScene canvas;
+    runtime_->RunFrames(1);
+    Paint(canvas);  // after the frame's render: read-back must draw them itself
+    const auto gpu = canvas.ReadBack();
+
+    RenderBackend* backend = RenderBackend::current();
+    RenderBackend::SetCurrent(nullptr);
+    const auto cpu = canvas.ReadBack();
+    RenderBackend::SetCurrent(backend);
+
+    EXPECT_EQ(gpu->GetPixel32(36, 36), Color32(255, 0, 0, 255));
+    EXPECT_EQ(gpu->GetPixel32(50, 50), Color32(0, 255, 0, 255));
+    int differing = 0;
+    for (int y = 0; y < test::CanvasScene::kSize; ++y) {
+        for (int x = 0; x < test::CanvasScene::kSize; ++x) {
+            const Color32 a = gpu->GetPixel32(x, y), b = cpu->GetPixel32(x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (d > 2) ++differing;
+        }
+    }
+    // Rasterization rules may differ on the odd edge pixel of the rotated stamp, no more.
+    EXPECT_LT(differing, 12);
+}
+
+TEST_F(RenderTextureTest, AMaterialShowsTheLiveCanvasOnScreen) {
+    test::CanvasScene canvas;
+    canvas.Stamp({0, 0, 0}, Color::red())->transform()->SetLocalScale({5, 5, 1});
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->transform()->SetPosition({0, 0, -100});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::black());
+    camera->SetCullingMask(1 << 3);
+    auto body = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
+    body->SetMainTexture(canvas.target);
+    GameObject* car = GameObject::Create("body");
+    car->SetLayer(3);
+    car->transform()->SetPosition({0, 0, -90});
+    car->AddComponent<MeshFilter>(MeshBuilder::Quad(4, 4));
+    car->AddComponent<MeshRenderer>(body);
+    runtime_->RunFrames(2);
+    const auto frame = Frame();
+    EXPECT_EQ(frame->GetPixel32(320, 180), Color32(255, 0, 0, 255)) << "the canvas on the body";
+    EXPECT_EQ(frame->GetPixel32(10, 10), Color32(0, 0, 0, 255))
+        << "the canvas camera stays off screen";
+}
+
+}  // namespace
+}  // namespace engine
