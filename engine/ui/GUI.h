@@ -42,7 +42,8 @@ public:
     static void Box(const Rect& rect, const GUIContent& content);
     static void Box(const Rect& rect, const GUIContent& content, const GUIStyle& style);
     static void Box(const Rect& rect, const GUIContent& content, std::string_view styleName);
-    // A null texture logs and draws nothing. The picture is always alpha-blended.
+    // A null texture logs and draws nothing. The picture is always alpha-blended. The texture must
+    // live until the end of the frame (the renderer draws it then).
     static void DrawTexture(const Rect& rect, const Texture2D* texture,
                             ScaleMode scaleMode = ScaleMode::StretchToFill, bool alphaBlend = true,
                             float imageAspect = 0.0f);

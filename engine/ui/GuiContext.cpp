@@ -33,8 +33,10 @@ void GuiContext::DrawStyle(const Affine2D& m, const Rect& rect, const GUIContent
     // A style without a pressed picture keeps its normal one rather than vanishing under the
     // finger.
     const GUIStyleState& state = pressed && style.active.background ? style.active : style.normal;
-    if (state.background)
+    if (state.background) {
+        painter_.Retain(state.background);
         painter_.DrawSliced(m, rect, state.background.get(), style.border, backgroundTint, depth);
+    }
     Rect inner = style.padding.Remove(rect);
     inner.x += style.contentOffset.x;
     inner.y += style.contentOffset.y;
@@ -43,6 +45,7 @@ void GuiContext::DrawStyle(const Affine2D& m, const Rect& rect, const GUIContent
     if (content.text.empty()) return;
     TextSettings s;
     const std::shared_ptr<Font> font = style.font ? style.font : skin.font ? skin.font : Font::Default();
+    painter_.Retain(font);
     s.font = font.get();
     s.fontSize = style.fontSize > 0 ? style.fontSize : skin.defaultFontSize;
     s.fontStyle = style.fontStyle;

@@ -111,6 +111,8 @@ void GuiPainter::AppendTo(UiDrawList& list) {
             list.Add(item.quad);
     }
     items_.clear();
+    for (auto& owner : retained_) list.Retain(std::move(owner));
+    retained_.clear();
 }
 
 }  // namespace engine

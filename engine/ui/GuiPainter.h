@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +21,10 @@ class Texture2D;
 // hands them to the draw list deepest first (calls at equal depth keep their order).
 class GuiPainter {
 public:
-    void Clear() { items_.clear(); }
+    void Clear() {
+        items_.clear();
+        retained_.clear();
+    }
     void AppendTo(UiDrawList& list);
 
     // `toScreen` maps GUI coordinates (top-left origin) to top-left screen pixels.
@@ -37,6 +41,9 @@ public:
     const TextLayout& Layout(std::string_view text, const TextSettings& settings);
 
     std::size_t quadCount() const { return items_.size(); }
+    // Keeps a background drawn in this pass alive until the list is drawn, even if the game
+    // replaces it in the style right after.
+    void Retain(std::shared_ptr<const void> owner) { retained_.push_back(std::move(owner)); }
 
 private:
     struct Item {
@@ -49,6 +56,7 @@ private:
              int depth, bool texelUvs);
 
     std::vector<Item> items_;
+    std::vector<std::shared_ptr<const void>> retained_;
     // Labels repeat every frame; their layouts are kept until the cache grows too big or the
     // atlas starts over.
     std::unordered_map<std::string, TextLayout> layouts_;

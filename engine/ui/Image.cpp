@@ -2,9 +2,18 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiModule.h"
 #include "engine/ui/UiPainter.h"
 
 namespace engine {
+
+// The renderer may still draw this frame's quads of the old sprite.
+Image::~Image() { UiModule::RetainForThisFrame(std::move(sprite_)); }
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite_ != sprite) UiModule::RetainForThisFrame(std::move(sprite_));
+    sprite_ = std::move(sprite);
+}
 
 void Image::SetFillAmount(float amount) { fillAmount_ = amount > 0.0f ? Mathf::Clamp01(amount) : 0.0f; }
 

@@ -15,8 +15,10 @@ class Image : public Graphic {
 public:
     enum class Type { Simple, Filled };
 
+    ~Image() override;
+
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
     Type type() const { return type_; }
     void SetType(Type type) { type_ = type; }
     FillMethod fillMethod() const { return fillMethod_; }

@@ -4,6 +4,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiModule.h"
 #include "engine/ui/UiPainter.h"
 
 namespace engine {
@@ -24,6 +25,14 @@ float CanvasScale(const Graphic& g) {
 }
 
 }  // namespace
+
+// The renderer may still draw this frame's glyphs from the old font's atlas.
+Text::~Text() { UiModule::RetainForThisFrame(std::move(font_)); }
+
+void Text::SetFont(std::shared_ptr<Font> font) {
+    if (font_ != font) UiModule::RetainForThisFrame(std::move(font_));
+    font_ = std::move(font);
+}
 
 std::shared_ptr<Font> Text::font() const { return font_ ? font_ : Font::Default(); }
 

@@ -15,11 +15,13 @@ class Font;
 // the canvas scale change; colour and alpha changes reuse the layout.
 class Text : public Graphic {
 public:
+    ~Text() override;
+
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     // The process's default font when none is set.
     std::shared_ptr<Font> font() const;
-    void SetFont(std::shared_ptr<Font> font) { font_ = std::move(font); }
+    void SetFont(std::shared_ptr<Font> font);
     int fontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
     FontStyle fontStyle() const { return fontStyle_; }

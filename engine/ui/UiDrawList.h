@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -40,12 +41,18 @@ struct UiQuad {
 // The UI of one frame, in painter's order: canvases by sort order (each in hierarchy order), then
 // the immediate-mode GUI by depth (deeper first), each GUI call in call order. The UI module
 // rebuilds it every frame; it is complete after RuntimeModule::OnGUIEnd, so a renderer draws it
-// in OnFrameEnd. Textures are owned elsewhere and live at least until the end of the frame.
+// in OnFrameEnd. Textures are owned elsewhere; those of widgets destroyed or changed during the
+// frame (a scene change, a sprite swap) are kept alive by the list until it is rebuilt.
 class UiDrawList {
 public:
     void Clear() {
         quads_.clear();
         texelUvQuads_.clear();
+        retained_.clear();
+    }
+    // Keeps `owner` (a sprite, a font, a texture) alive until the list is next cleared.
+    void Retain(std::shared_ptr<const void> owner) {
+        if (owner) retained_.push_back(std::move(owner));
     }
 
     // An axis-aligned rectangle (top-left pixels) sampling `uv` (x, y = lower-left corner in the
@@ -67,6 +74,7 @@ public:
 private:
     std::vector<UiQuad> quads_;
     std::vector<std::size_t> texelUvQuads_;
+    std::vector<std::shared_ptr<const void>> retained_;
 };
 
 }  // namespace engine

@@ -13,6 +13,10 @@ UiModule* UiModule::Current() {
     return runtime ? runtime->GetModule<UiModule>() : nullptr;
 }
 
+void UiModule::RetainForThisFrame(std::shared_ptr<const void> owner) {
+    if (UiModule* ui = Current()) ui->drawList_.Retain(std::move(owner));
+}
+
 void UiModule::OnFrameBegin() {
     const auto touches = Input::touches();
     eventSystem_.ProcessTouches(touches);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     bool PressGuiButtonByStyle(std::string_view style);
     // A tap at a top-left screen point for the next GUI pass.
     void ClickGui(Vector2 screenTopLeft) { gui_.input().InjectClick(screenTopLeft); }
+
+    // Keeps what a quad of this frame's list may point to (a replaced sprite, the font of a
+    // destroyed text) alive until the renderer has drawn the list. No-op without a UI module.
+    static void RetainForThisFrame(std::shared_ptr<const void> owner);
 
     // Redraws the canvases into the draw list (what OnRender does).
     void BuildCanvases();

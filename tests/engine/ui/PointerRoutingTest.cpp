@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/core/ConstructionScope.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -217,6 +219,63 @@ TEST_F(PointerRouting, MaskClipsDrawingAndPointers) {
     const UiQuad& q = ui_->drawList().quads().back();
     ASSERT_TRUE(q.clipped);
     EXPECT_EQ(q.clip, (Rect{0, 380, 100, 100})) << "clip in top-left pixels";
+}
+
+TEST_F(PointerRouting, DraggingAListScrollsItWhileATapStillClicksItsButtons) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* view = MakeWidget("Decals", canvas, {0, 0, 100, 200});
+    view->gameObject()->AddComponent<RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    // Ten 50-unit rows in a 500-unit list, its top at the viewport's top.
+    GameObject* content = GameObject::Create("ScrollContent", view->transform());
+    RectTransform* list = RectTransform::Of(content);
+    list->SetAnchors({0, 1}, {1, 1});
+    list->SetPivot({0, 1});
+    list->SetSizeDelta({0, 500});
+    std::vector<int> clicked;
+    for (int i = 0; i < 10; ++i) {
+        Image* row = MakeWidget("Decal" + std::to_string(i), list, {0, 450.0f - 50.0f * i, 100, 50});
+        row->gameObject()->AddComponent<Button>()->onClick.AddListener([&clicked, i] {
+            clicked.push_back(i);
+        });
+    }
+    scroll->SetContent(list);
+    events().Tap(0, {50, 125});  // the second row from the top
+    EXPECT_EQ(clicked, (std::vector<int>{1}));
+
+    events().PointerDown(0, {50, 50});
+    events().PointerMove(0, {50, 150});  // drag the list up by 100 pixels
+    events().PointerUp(0, {50, 150});
+    EXPECT_EQ(clicked, (std::vector<int>{1})) << "a drag is not a click";
+    EXPECT_FLOAT_EQ(list->anchoredPosition().y, 100.0f);
+    events().Tap(0, {50, 125});
+    EXPECT_EQ(clicked, (std::vector<int>{1, 3}));
+
+    scroll->ScrollBy({0, 1000});
+    EXPECT_FLOAT_EQ(list->anchoredPosition().y, 300.0f) << "stops at the end of the list";
+    scroll->ScrollBy({0, -1000});
+    EXPECT_FLOAT_EQ(list->anchoredPosition().y, 0.0f) << "and at its start";
+}
+
+// Scene builders and prefabs create widgets inside a construction scope, where nothing wakes
+// up until the scope closes.
+TEST_F(PointerRouting, WidgetsBuiltInAConstructionScopeDrawAndTakePresses) {
+    Button* button = nullptr;
+    {
+        ConstructionScope scope;
+        Canvas* canvas = MakeCanvas("Dialog");
+        Image* image = MakeWidget("Continue", canvas, {300, 200, 200, 80});
+        button = image->gameObject()->AddComponent<Button>();
+        EXPECT_FALSE(button->isActiveAndEnabled());
+    }
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    runtime_.Frame();
+    EXPECT_EQ(ui_->drawList().size(), 1u);
+    events().Tap(0, {400, 240});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(button->Press());
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

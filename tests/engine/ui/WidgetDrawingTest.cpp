@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
@@ -134,6 +135,24 @@ TEST_F(UiFixture, FilledImageDrawsItsPartAndSpriteCoordinates) {
     bar->SetFillAmount(std::nanf(""));
     EXPECT_EQ(bar->fillAmount(), 0.0f);
     runtime_.Frame();
+    EXPECT_TRUE(ui_->drawList().empty());
+}
+
+// The renderer draws the list at the end of the frame, after the frame's destroys and scene
+// changes: a texture whose last owner went in between must still be there for it.
+TEST_F(UiFixture, TexturesOfWidgetsDestroyedThisFrameLiveUntilTheListIsDrawn) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* image = MakeWidget("Dialog", canvas, {0, 0, 10, 10});
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    const std::weak_ptr<Texture2D> watch = texture;
+    image->SetSprite(Sprite::Create(std::move(texture)));
+    Object::Destroy(image->gameObject());
+    runtime_.Frame();
+    ASSERT_EQ(ui_->drawList().size(), 1u);
+    EXPECT_FALSE(watch.expired());
+    EXPECT_EQ(ui_->drawList()[0].texture, watch.lock().get());
+    runtime_.Frame();
+    EXPECT_TRUE(watch.expired());
     EXPECT_TRUE(ui_->drawList().empty());
 }
 
