@@ -27,8 +27,11 @@ namespace {
 constexpr int kWidgets = 500;
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
-const char* const kLabels[] = {"REWARD : <color=lime>900</color>", "接受 <size=20>(17)</size>",
-                               "Great Job !", "总里程 : 12.5 km", "Next Rank in <color=orange>$1100</color>",
+const char* const kLabels[] = {"REWARD : <color=lime>900</color>",
+                               "接受 <size=20>(17)</size>",
+                               "Great Job !",
+                               "总里程 : 12.5 km",
+                               "Next Rank in <color=orange>$1100</color>",
                                "警察 911"};
 
 struct Hud {
@@ -107,8 +110,7 @@ void BM_CanvasFrameAllTextsChanging(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (int i = 0; i < kWidgets; ++i)
-            hud.texts[i]->SetText(kLabels[(i + frame) % 6]);
+        for (int i = 0; i < kWidgets; ++i) hud.texts[i]->SetText(kLabels[(i + frame) % 6]);
         hud.ui->BuildCanvases();
         benchmark::DoNotOptimize(hud.ui->drawList().size());
     }

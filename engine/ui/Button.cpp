@@ -8,6 +8,8 @@ bool Button::Press() {
     return true;
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ std::vector<Ref<Canvas>>& Canvas::Registry() {
 }
 
 float Canvas::scaleFactor() const {
-    if (const auto* scaler = GetComponent<CanvasScaler>()) {
+    if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
         return scaler->ComputeScaleFactor(
             {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     }
@@ -50,9 +50,13 @@ Vector2 Canvas::size() const {
     return {Screen::width() / s, Screen::height() / s};
 }
 
-void Canvas::Awake() { RectTransform::Of(gameObject()); }
+void Canvas::Awake() {
+    RectTransform::Of(gameObject());
+}
 
-void Canvas::OnEnable() { Registry().push_back(Ref<Canvas>(this)); }
+void Canvas::OnEnable() {
+    Registry().push_back(Ref<Canvas>(this));
+}
 
 void Canvas::OnDisable() {
     std::erase_if(Registry(), [this](const Ref<Canvas>& r) { return !r || r.get() == this; });

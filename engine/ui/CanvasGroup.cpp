@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void CanvasGroup::Awake() { RectTransform::Of(gameObject())->SetGroup(this); }
+void CanvasGroup::Awake() {
+    RectTransform::Of(gameObject())->SetGroup(this);
+}
 
 }  // namespace engine

@@ -8,10 +8,10 @@
 namespace engine {
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
-    const float scale = uiScaleMode == ScaleMode::ConstantPixelSize
-                            ? scaleFactor
-                            : ScaleForScreen(screen, referenceResolution, screenMatchMode,
-                                             matchWidthOrHeight);
+    const float scale =
+        uiScaleMode == ScaleMode::ConstantPixelSize
+            ? scaleFactor
+            : ScaleForScreen(screen, referenceResolution, screenMatchMode, matchWidthOrHeight);
     return std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
 }
 
@@ -22,9 +22,12 @@ float CanvasScaler::ScaleForScreen(Vector2 screen, Vector2 reference, ScreenMatc
     const float sx = screen.x / reference.x;
     const float sy = screen.y / reference.y;
     switch (mode) {
-        case ScreenMatchMode::Expand: return std::min(sx, sy);
-        case ScreenMatchMode::Shrink: return std::max(sx, sy);
-        case ScreenMatchMode::MatchWidthOrHeight: break;
+        case ScreenMatchMode::Expand:
+            return std::min(sx, sy);
+        case ScreenMatchMode::Shrink:
+            return std::max(sx, sy);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
     }
     // Blending in log space keeps the result halfway between ratios like 2× and 0.5× at 1×.
     const float t = Mathf::Clamp01(match);

@@ -86,13 +86,14 @@ void EventSystem::PointerMove(int pointerId, Vector2 position) {
     GameObject* over = RaycastObject(position);
     if (!p.dragging && (position - p.pressPosition).magnitude() >= kDragThreshold) {
         PointerEventData begin = MakeData(pointerId, p, over);
-        Execute<IBeginDragHandler>(p.drag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(begin); });
+        Execute<IBeginDragHandler>(p.drag.get(),
+                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(begin); });
         p.dragging = true;
         // Dragging something other than what was pressed ends the press without a click.
         if (p.press.get() != p.drag.get()) {
             PointerEventData up = MakeData(pointerId, p, over);
-            Execute<IPointerUpHandler>(p.press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(up); },
-                                       false);
+            Execute<IPointerUpHandler>(
+                p.press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(up); }, false);
             p.press.reset();
             p.eligibleForClick = false;
         }
@@ -120,8 +121,8 @@ void EventSystem::Release(int pointerId, Vector2 position, bool cancelled) {
     pointers_.erase(pointerId);
     GameObject* over = RaycastObject(position);
     PointerEventData data = MakeData(pointerId, p, over);
-    Execute<IPointerUpHandler>(p.press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); },
-                               false);
+    Execute<IPointerUpHandler>(
+        p.press.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); }, false);
     if (!cancelled && p.eligibleForClick && p.press &&
         p.press.get() == FindHandler<IPointerClickHandler>(over)) {
         Execute<IPointerClickHandler>(p.press.get(),
@@ -139,11 +140,20 @@ void EventSystem::Tap(int pointerId, Vector2 position) {
 void EventSystem::ProcessTouches(std::span<const Touch> touches) {
     for (const Touch& t : touches) {
         switch (t.phase) {
-            case TouchPhase::Began: PointerDown(t.fingerId, t.position); break;
-            case TouchPhase::Moved: PointerMove(t.fingerId, t.position); break;
-            case TouchPhase::Stationary: break;
-            case TouchPhase::Ended: PointerUp(t.fingerId, t.position); break;
-            case TouchPhase::Canceled: PointerCancel(t.fingerId); break;
+            case TouchPhase::Began:
+                PointerDown(t.fingerId, t.position);
+                break;
+            case TouchPhase::Moved:
+                PointerMove(t.fingerId, t.position);
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended:
+                PointerUp(t.fingerId, t.position);
+                break;
+            case TouchPhase::Canceled:
+                PointerCancel(t.fingerId);
+                break;
         }
     }
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "engine/ui/PointerHandlers.h"
 #include "engine/core/Component.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -26,7 +26,9 @@ public:
     void RemoveAllListeners();
     int listenerCount(EventTriggerType type) const;
 
-    void OnPointerDown(PointerEventData& data) override { Fire(EventTriggerType::PointerDown, data); }
+    void OnPointerDown(PointerEventData& data) override {
+        Fire(EventTriggerType::PointerDown, data);
+    }
     void OnPointerUp(PointerEventData& data) override { Fire(EventTriggerType::PointerUp, data); }
     void OnPointerClick(PointerEventData& data) override {
         Fire(EventTriggerType::PointerClick, data);

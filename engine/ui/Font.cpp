@@ -115,14 +115,21 @@ float Font::Kerning(char32_t left, char32_t right, int pixelSize) const {
     if (!face_) return 0.0f;
     const float scale = stbtt_ScaleForMappingEmToPixels(&face_->info, pixelSize);
     return stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(left),
-                                         static_cast<int>(right)) * scale;
+                                         static_cast<int>(right)) *
+           scale;
 }
 
-int Font::BoldOffset(int pixelSize) { return std::max(1, (pixelSize + 12) / 24); }
+int Font::BoldOffset(int pixelSize) {
+    return std::max(1, (pixelSize + 12) / 24);
+}
 
-Texture2D* Font::atlasTexture() const { return atlas_ ? atlas_->texture() : nullptr; }
+Texture2D* Font::atlasTexture() const {
+    return atlas_ ? atlas_->texture() : nullptr;
+}
 
-std::uint64_t Font::atlasGeneration() const { return atlas_ ? atlas_->generation() : 0; }
+std::uint64_t Font::atlasGeneration() const {
+    return atlas_ ? atlas_->generation() : 0;
+}
 
 const Glyph& Font::GetGlyph(char32_t codePoint, int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
@@ -140,8 +147,8 @@ const Glyph& Font::GetGlyph(char32_t codePoint, int pixelSize, bool bold) {
 
 Glyph Font::FallbackGlyph(char32_t codePoint, int pixelSize, bool bold) const {
     Glyph g;
-    g.advance = (Utf8::IsWide(codePoint) ? 1.0f : 0.5f) * pixelSize +
-                (bold ? BoldOffset(pixelSize) : 0);
+    g.advance =
+        (Utf8::IsWide(codePoint) ? 1.0f : 0.5f) * pixelSize + (bold ? BoldOffset(pixelSize) : 0);
     return g;
 }
 

@@ -28,7 +28,8 @@ std::string FontLocator::Find(std::string_view fileName, const std::vector<std::
     }
     for (const std::string& root : roots) {
         if (!fs::is_directory(root, ec)) continue;
-        fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec);
+        fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied,
+                                            ec);
         for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (it->path().filename() == fileName && it->is_regular_file(ec))
                 return it->path().string();

@@ -30,7 +30,9 @@ Color Faded(Color c) {
 
 }  // namespace
 
-GUISkin& GUI::currentSkin() { return skin ? *skin : GUISkin::Default(); }
+GUISkin& GUI::currentSkin() {
+    return skin ? *skin : GUISkin::Default();
+}
 
 void GUI::ResetState() {
     skin = nullptr;
@@ -86,17 +88,21 @@ void GUI::Label(const Rect& rect, const GUIContent& content) {
 }
 
 void GUI::Label(const Rect& rect, const GUIContent& content, const GUIStyle& style) {
-    if (GuiContext::active()) Control(static_cast<int>(Kind::Label), rect, content, style, false, false);
+    if (GuiContext::active())
+        Control(static_cast<int>(Kind::Label), rect, content, style, false, false);
 }
 
 void GUI::Label(const Rect& rect, const GUIContent& content, std::string_view styleName) {
     Label(rect, content, currentSkin().GetStyle(styleName));
 }
 
-void GUI::Box(const Rect& rect, const GUIContent& content) { Box(rect, content, currentSkin().box); }
+void GUI::Box(const Rect& rect, const GUIContent& content) {
+    Box(rect, content, currentSkin().box);
+}
 
 void GUI::Box(const Rect& rect, const GUIContent& content, const GUIStyle& style) {
-    if (GuiContext::active()) Control(static_cast<int>(Kind::Box), rect, content, style, false, false);
+    if (GuiContext::active())
+        Control(static_cast<int>(Kind::Box), rect, content, style, false, false);
 }
 
 void GUI::Box(const Rect& rect, const GUIContent& content, std::string_view styleName) {
@@ -107,9 +113,8 @@ void GUI::DrawImage(const Affine2D& m, const Rect& rect, const Texture2D* textur
                     float imageAspect, const Color& tint, int drawDepth) {
     GuiContext* ctx = GuiContext::active();
     if (!ctx || !texture || rect.height <= 0.0f || rect.width <= 0.0f) return;
-    const float aspect = imageAspect > 0.0f
-                             ? imageAspect
-                             : static_cast<float>(texture->width()) / texture->height();
+    const float aspect =
+        imageAspect > 0.0f ? imageAspect : static_cast<float>(texture->width()) / texture->height();
     const float rectAspect = rect.width / rect.height;
     Rect drawn = rect;
     Rect uv{0, 0, 1, 1};

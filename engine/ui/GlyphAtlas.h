@@ -9,8 +9,9 @@
 namespace engine {
 
 // The texture that holds rasterised glyphs: white texels with the coverage in alpha, packed in
-// shelves (rows of glyphs of similar height). It doubles in size when full (glyphs keep their texel positions, so only normalised
-// texture coordinates change) and starts over, with a new generation, at its largest size.
+// shelves (rows of glyphs of similar height). It doubles in size when full (glyphs keep their texel
+// positions, so only normalised texture coordinates change) and starts over, with a new generation,
+// at its largest size.
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(int initialSize = 512, int maxSize = 4096);

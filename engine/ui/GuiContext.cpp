@@ -44,7 +44,9 @@ void GuiContext::DrawStyle(const Affine2D& m, const Rect& rect, const GUIContent
         GUI::DrawImage(m, inner, content.image, ScaleMode::ScaleToFit, 0.0f, contentTint, depth);
     if (content.text.empty()) return;
     TextSettings s;
-    const std::shared_ptr<Font> font = style.font ? style.font : skin.font ? skin.font : Font::Default();
+    const std::shared_ptr<Font> font = style.font  ? style.font
+                                       : skin.font ? skin.font
+                                                   : Font::Default();
     painter_.Retain(font);
     s.font = font.get();
     s.fontSize = style.fontSize > 0 ? style.fontSize : skin.defaultFontSize;

@@ -20,7 +20,9 @@ void GuiInput::BeginFrame(std::span<const Touch> touches, float screenHeight) {
     }
 }
 
-void GuiInput::InjectClick(Vector2 screenTopLeft) { injected_.push_back(screenTopLeft); }
+void GuiInput::InjectClick(Vector2 screenTopLeft) {
+    injected_.push_back(screenTopLeft);
+}
 
 void GuiInput::BeginPass() {
     for (const Vector2& p : injected_) {

@@ -54,7 +54,8 @@ void GuiPainter::DrawSliced(const Affine2D& m, const Rect& r, const Texture2D* t
         DrawTexture(m, r, texture, {0, 0, 1, 1}, color, depth);
         return;
     }
-    const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    const float tw = static_cast<float>(texture->width()),
+                th = static_cast<float>(texture->height());
     // Borders wider than the control shrink together so the middle never turns inside out.
     const float sx = border.horizontal() > r.width ? r.width / border.horizontal() : 1.0f;
     const float sy = border.vertical() > r.height ? r.height / border.vertical() : 1.0f;

@@ -8,14 +8,18 @@
 namespace engine {
 
 // The renderer may still draw this frame's quads of the old sprite.
-Image::~Image() { UiModule::RetainForThisFrame(std::move(sprite_)); }
+Image::~Image() {
+    UiModule::RetainForThisFrame(std::move(sprite_));
+}
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite_ != sprite) UiModule::RetainForThisFrame(std::move(sprite_));
     sprite_ = std::move(sprite);
 }
 
-void Image::SetFillAmount(float amount) { fillAmount_ = amount > 0.0f ? Mathf::Clamp01(amount) : 0.0f; }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = amount > 0.0f ? Mathf::Clamp01(amount) : 0.0f;
+}
 
 Rect Image::DrawnRect(const Rect& rect) const {
     if (!preserveAspect_ || !sprite_ || sprite_->rect().height <= 0.0f || rect.height <= 0.0f)

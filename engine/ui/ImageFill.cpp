@@ -10,15 +10,15 @@ namespace engine {
 namespace {
 
 struct Sweep {
-    Vector2 centre;    // normalised
-    float startDeg;    // direction of the first edge, counter-clockwise from +x
-    float spanDeg;     // signed: negative sweeps clockwise
+    Vector2 centre;  // normalised
+    float startDeg;  // direction of the first edge, counter-clockwise from +x
+    float spanDeg;   // signed: negative sweeps clockwise
 };
 
 // The direction pointing into the image from each origin, for 180 (edge) and 90 (corner) fills.
-constexpr float kEdgeInward[4] = {90.0f, 0.0f, -90.0f, 180.0f};         // bottom, left, top, right
-constexpr float kCornerInward[4] = {45.0f, -45.0f, -135.0f, 135.0f};   // BL, TL, TR, BR
-constexpr float kStart360[4] = {-90.0f, 0.0f, 90.0f, 180.0f};          // bottom, right, top, left
+constexpr float kEdgeInward[4] = {90.0f, 0.0f, -90.0f, 180.0f};       // bottom, left, top, right
+constexpr float kCornerInward[4] = {45.0f, -45.0f, -135.0f, 135.0f};  // BL, TL, TR, BR
+constexpr float kStart360[4] = {-90.0f, 0.0f, 90.0f, 180.0f};         // bottom, right, top, left
 const Vector2 kEdgeCentre[4] = {{0.5f, 0.0f}, {0.0f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.5f}};
 const Vector2 kCorner[4] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
 
@@ -28,8 +28,7 @@ Sweep SweepFor(FillMethod method, int origin, float amount, bool clockwise) {
         case FillMethod::Radial90:
             return {kCorner[origin], kCornerInward[origin] - dir * 45.0f, dir * 90.0f * amount};
         case FillMethod::Radial180:
-            return {kEdgeCentre[origin], kEdgeInward[origin] - dir * 90.0f,
-                    dir * 180.0f * amount};
+            return {kEdgeCentre[origin], kEdgeInward[origin] - dir * 90.0f, dir * 180.0f * amount};
         default:
             return {{0.5f, 0.5f}, kStart360[origin], dir * 360.0f * amount};
     }
@@ -79,9 +78,10 @@ ImageFill::Piece MakePiece(const std::array<Vector2, 4>& n, const Rect& rect, co
 std::vector<ImageFill::Piece> Linear(const Rect& rect, const Rect& uv, bool horizontal,
                                      bool fromFar, float amount) {
     float lo = fromFar ? 1.0f - amount : 0.0f, hi = fromFar ? 1.0f : amount;
-    std::array<Vector2, 4> n = horizontal
-        ? std::array<Vector2, 4>{Vector2{lo, 0}, Vector2{lo, 1}, Vector2{hi, 1}, Vector2{hi, 0}}
-        : std::array<Vector2, 4>{Vector2{0, lo}, Vector2{0, hi}, Vector2{1, hi}, Vector2{1, lo}};
+    std::array<Vector2, 4> n = horizontal ? std::array<Vector2, 4>{Vector2{lo, 0}, Vector2{lo, 1},
+                                                                   Vector2{hi, 1}, Vector2{hi, 0}}
+                                          : std::array<Vector2, 4>{Vector2{0, lo}, Vector2{0, hi},
+                                                                   Vector2{1, hi}, Vector2{1, lo}};
     return {MakePiece(n, rect, uv)};
 }
 
@@ -91,7 +91,8 @@ std::vector<ImageFill::Piece> ImageFill::Build(const Rect& rect, const Rect& uv,
                                                int origin, float amount, bool clockwise) {
     amount = Mathf::Clamp01(amount);
     if (amount <= 0.0f) return {};
-    const int maxOrigin = method == FillMethod::Horizontal || method == FillMethod::Vertical ? 1 : 3;
+    const int maxOrigin =
+        method == FillMethod::Horizontal || method == FillMethod::Vertical ? 1 : 3;
     origin = std::clamp(origin, 0, maxOrigin);
     if (method == FillMethod::Horizontal || method == FillMethod::Vertical)
         return Linear(rect, uv, method == FillMethod::Horizontal, origin == 1, amount);
@@ -102,8 +103,8 @@ std::vector<ImageFill::Piece> ImageFill::Build(const Rect& rect, const Rect& uv,
     std::vector<Piece> pieces;
     // A fan of triangles about the centre; each is a quad with its last corner doubled.
     for (std::size_t i = 0; i + 1 < boundary.size(); ++i) {
-        pieces.push_back(MakePiece({sweep.centre, boundary[i], boundary[i + 1], boundary[i + 1]},
-                                   rect, uv));
+        pieces.push_back(
+            MakePiece({sweep.centre, boundary[i], boundary[i + 1], boundary[i + 1]}, rect, uv));
     }
     return pieces;
 }

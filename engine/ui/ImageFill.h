@@ -28,8 +28,8 @@ public:
         std::array<Vector2, 4> uvs;
     };
 
-    static std::vector<Piece> Build(const Rect& rect, const Rect& uv, FillMethod method,
-                                    int origin, float amount, bool clockwise);
+    static std::vector<Piece> Build(const Rect& rect, const Rect& uv, FillMethod method, int origin,
+                                    float amount, bool clockwise);
 };
 
 }  // namespace engine

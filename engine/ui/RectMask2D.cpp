@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void RectMask2D::Awake() { RectTransform::Of(gameObject())->SetMask(this); }
+void RectMask2D::Awake() {
+    RectTransform::Of(gameObject())->SetMask(this);
+}
 
 }  // namespace engine

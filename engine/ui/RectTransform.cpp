@@ -15,7 +15,9 @@ namespace engine {
 
 namespace {
 
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 Vector2 LerpV(Vector2 a, Vector2 b, Vector2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
@@ -51,23 +53,31 @@ RectTransform* RectTransform::Of(GameObject* object) {
     return object->AddComponent<RectTransform>();
 }
 
-void RectTransform::Awake() { Registry()[gameObject()] = this; }
+void RectTransform::Awake() {
+    Registry()[gameObject()] = this;
+}
 
 RectTransform::~RectTransform() {
     auto it = Registry().find(gameObject());
     if (it != Registry().end() && it->second == this) Registry().erase(it);
 }
 
-void RectTransform::SetGroup(CanvasGroup* group) { parts_.group = group; }
+void RectTransform::SetGroup(CanvasGroup* group) {
+    parts_.group = group;
+}
 
-void RectTransform::SetMask(RectMask2D* mask) { parts_.mask = mask; }
+void RectTransform::SetMask(RectMask2D* mask) {
+    parts_.mask = mask;
+}
 
 void RectTransform::AddGraphic(Graphic* graphic) {
     std::erase_if(parts_.graphics, [graphic](const Ref<Graphic>& g) { return !g || g == graphic; });
     parts_.graphics.emplace_back(graphic);
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition_ - Mul(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition_ + Mul(sizeDelta_, Vector2{1, 1} - pivot_);
@@ -115,7 +125,9 @@ RectTransform* RectTransform::parent() const {
     return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
 }
 
-Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return gameObject()->GetComponentInParent<Canvas>();
+}
 
 Rect RectTransform::parentRect() const {
     const RectTransform* p = parent();
@@ -136,7 +148,9 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Affine2D RectTransform::localToParent() const { return LocalToParentIn(parentRect()); }
+Affine2D RectTransform::localToParent() const {
+    return LocalToParentIn(parentRect());
+}
 
 Affine2D RectTransform::LocalToParentIn(const Rect& pr) const {
     const Vector2 anchorRef = Mul(pr.size(), LerpV(anchorMin_, anchorMax_, pivot_));
@@ -176,7 +190,9 @@ Rect RectTransform::screenRect() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-Vector2 RectTransform::position() const { return localToScreen().Apply({0, 0}); }
+Vector2 RectTransform::position() const {
+    return localToScreen().Apply({0, 0});
+}
 
 void RectTransform::SetPosition(Vector2 screen) {
     const RectTransform* p = parent();

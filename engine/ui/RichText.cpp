@@ -28,17 +28,17 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 22> kNamedColors{{
-    {"aqua", Color::FromBytes(0, 255, 255)},      {"black", Color::FromBytes(0, 0, 0)},
-    {"blue", Color::FromBytes(0, 0, 255)},        {"brown", Color::FromBytes(165, 42, 42)},
-    {"cyan", Color::FromBytes(0, 255, 255)},      {"darkblue", Color::FromBytes(0, 0, 160)},
-    {"fuchsia", Color::FromBytes(255, 0, 255)},   {"green", Color::FromBytes(0, 128, 0)},
-    {"grey", Color::FromBytes(128, 128, 128)},    {"gray", Color::FromBytes(128, 128, 128)},
+    {"aqua", Color::FromBytes(0, 255, 255)},        {"black", Color::FromBytes(0, 0, 0)},
+    {"blue", Color::FromBytes(0, 0, 255)},          {"brown", Color::FromBytes(165, 42, 42)},
+    {"cyan", Color::FromBytes(0, 255, 255)},        {"darkblue", Color::FromBytes(0, 0, 160)},
+    {"fuchsia", Color::FromBytes(255, 0, 255)},     {"green", Color::FromBytes(0, 128, 0)},
+    {"grey", Color::FromBytes(128, 128, 128)},      {"gray", Color::FromBytes(128, 128, 128)},
     {"lightblue", Color::FromBytes(173, 216, 230)}, {"lime", Color::FromBytes(0, 255, 0)},
-    {"magenta", Color::FromBytes(255, 0, 255)},   {"maroon", Color::FromBytes(128, 0, 0)},
-    {"navy", Color::FromBytes(0, 0, 128)},        {"olive", Color::FromBytes(128, 128, 0)},
-    {"orange", Color::FromBytes(255, 165, 0)},    {"purple", Color::FromBytes(128, 0, 128)},
-    {"red", Color::FromBytes(255, 0, 0)},         {"silver", Color::FromBytes(192, 192, 192)},
-    {"white", Color::FromBytes(255, 255, 255)},   {"yellow", Color::FromBytes(255, 255, 0)},
+    {"magenta", Color::FromBytes(255, 0, 255)},     {"maroon", Color::FromBytes(128, 0, 0)},
+    {"navy", Color::FromBytes(0, 0, 128)},          {"olive", Color::FromBytes(128, 128, 0)},
+    {"orange", Color::FromBytes(255, 165, 0)},      {"purple", Color::FromBytes(128, 0, 128)},
+    {"red", Color::FromBytes(255, 0, 0)},           {"silver", Color::FromBytes(192, 192, 192)},
+    {"white", Color::FromBytes(255, 255, 255)},     {"yellow", Color::FromBytes(255, 255, 0)},
 }};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -75,8 +75,9 @@ bool ParseHex(std::string_view hex, Color& out) {
         if (hi < 0 || lo < 0) return false;
         channel[i] = hi * 16 + lo;
     }
-    out = Color::FromBytes(static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
-                           static_cast<std::uint8_t>(channel[2]), static_cast<std::uint8_t>(channel[3]));
+    out = Color::FromBytes(
+        static_cast<std::uint8_t>(channel[0]), static_cast<std::uint8_t>(channel[1]),
+        static_cast<std::uint8_t>(channel[2]), static_cast<std::uint8_t>(channel[3]));
     return true;
 }
 
@@ -159,9 +160,15 @@ void MatchTags(std::vector<Token>& tokens) {
 
 TextStyle Apply(TextStyle style, const Token& tag) {
     switch (tag.tag) {
-        case TagKind::Bold: style.bold = true; break;
-        case TagKind::Italic: style.italic = true; break;
-        case TagKind::Size: style.size = tag.size; break;
+        case TagKind::Bold:
+            style.bold = true;
+            break;
+        case TagKind::Italic:
+            style.italic = true;
+            break;
+        case TagKind::Size:
+            style.size = tag.size;
+            break;
         case TagKind::Color: {
             // The tag sets the hue; the base alpha still fades the whole text.
             const float alpha = style.color.a;

@@ -18,7 +18,9 @@ float Correction(float lo, float hi, float viewLo, float viewHi, bool alignHigh)
 
 }  // namespace
 
-void ScrollRect::Awake() { RectTransform::Of(gameObject()); }
+void ScrollRect::Awake() {
+    RectTransform::Of(gameObject());
+}
 
 void ScrollRect::SetContent(RectTransform* content) {
     content_ = content;

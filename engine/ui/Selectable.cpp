@@ -41,6 +41,8 @@ void Selectable::SetColors(const ColorBlock& colors) {
 }
 
 void Selectable::RefreshTint() {
+    // A graphic added after the button on the same object still becomes its target.
+    if (!targetGraphic_ && gameObject()) targetGraphic_ = GetComponent<Graphic>();
     Graphic* g = targetGraphic_.get();
     if (!g || transition_ != Transition::ColorTint) return;
     if (!IsInteractable())
@@ -62,10 +64,11 @@ void Selectable::OnPointerUp(PointerEventData&) {
 
 void Selectable::Awake() {
     RectTransform::Of(gameObject());
-    if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { RefreshTint(); }
+void Selectable::OnEnable() {
+    RefreshTint();
+}
 
 void Selectable::OnDisable() {
     pressCount_ = 0;

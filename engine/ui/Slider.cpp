@@ -30,13 +30,21 @@ void Slider::Set(float v, bool notify) {
     if (changed && notify) onValueChanged.Invoke(value_);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
 
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
-float Slider::normalizedValue() const { return Mathf::InverseLerp(minValue_, maxValue_, value_); }
+float Slider::normalizedValue() const {
+    return Mathf::InverseLerp(minValue_, maxValue_, value_);
+}
 
-void Slider::SetNormalizedValue(float n) { SetValue(Mathf::Lerp(minValue_, maxValue_, n)); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(Mathf::Lerp(minValue_, maxValue_, n));
+}
 
 void Slider::SetRange(float minValue, float maxValue) {
     if (minValue > maxValue) std::swap(minValue, maxValue);
@@ -89,7 +97,8 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateFromPointer(Vector2 screen) {
     // The fill's parent is the track the value runs along; without a fill, the slider itself.
     RectTransform* fill = fillRect_.get();
-    RectTransform* track = fill && fill->parent() ? fill->parent() : RectTransform::Of(gameObject());
+    RectTransform* track =
+        fill && fill->parent() ? fill->parent() : RectTransform::Of(gameObject());
     const Rect r = track->rect();
     const Vector2 local = track->ScreenToLocal(screen);
     const float span = horizontal() ? r.width : r.height;

@@ -27,16 +27,22 @@ float CanvasScale(const Graphic& g) {
 }  // namespace
 
 // The renderer may still draw this frame's glyphs from the old font's atlas.
-Text::~Text() { UiModule::RetainForThisFrame(std::move(font_)); }
+Text::~Text() {
+    UiModule::RetainForThisFrame(std::move(font_));
+}
 
 void Text::SetFont(std::shared_ptr<Font> font) {
     if (font_ != font) UiModule::RetainForThisFrame(std::move(font_));
     font_ = std::move(font);
 }
 
-std::shared_ptr<Font> Text::font() const { return font_ ? font_ : Font::Default(); }
+std::shared_ptr<Font> Text::font() const {
+    return font_ ? font_ : Font::Default();
+}
 
-std::string Text::visibleText() const { return richText_ ? RichText::StripTags(text_) : text_; }
+std::string Text::visibleText() const {
+    return richText_ ? RichText::StripTags(text_) : text_;
+}
 
 TextSettings Text::Settings(Vector2 extents, float pixelsPerUnit) const {
     TextSettings s;
@@ -84,7 +90,8 @@ void Text::Draw(UiPainter& painter, const Rect& rect) {
     const Color base = drawColor();
     for (const PlacedGlyph& g : laid.glyphs) {
         std::array<Vector2, 4> local;
-        for (int i = 0; i < 4; ++i) local[i] = {rect.x + g.corners[i].x, rect.yMax() - g.corners[i].y};
+        for (int i = 0; i < 4; ++i)
+            local[i] = {rect.x + g.corners[i].x, rect.yMax() - g.corners[i].y};
         const float x0 = static_cast<float>(g.atlasX), y0 = static_cast<float>(g.atlasY);
         const float x1 = x0 + g.atlasW, y1 = y0 + g.atlasH;
         painter.AddQuad(local, {Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}, Vector2{x0, y0}},

@@ -31,7 +31,9 @@ struct Line {
     float width = 0.0f, ascent = 0.0f, height = 0.0f;
 };
 
-bool IsSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000; }
+bool IsSpace(char32_t cp) {
+    return cp == U' ' || cp == U'\t' || cp == 0x3000;
+}
 
 TextStyle BaseStyle(const TextSettings& s) {
     TextStyle style;
@@ -42,7 +44,9 @@ TextStyle BaseStyle(const TextSettings& s) {
     return style;
 }
 
-int PixelSize(int size, float ppu) { return std::max(1, static_cast<int>(std::lround(size * ppu))); }
+int PixelSize(int size, float ppu) {
+    return std::max(1, static_cast<int>(std::lround(size * ppu)));
+}
 
 std::vector<Item> CollectItems(std::string_view text, const TextSettings& s, Font& font) {
     std::vector<Item> items;

@@ -22,7 +22,11 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
 // 0 left / upper, 0.5 centre / middle, 1 right / lower.
-constexpr float HorizontalFactor(TextAnchor a) { return static_cast<int>(a) % 3 * 0.5f; }
-constexpr float VerticalFactor(TextAnchor a) { return static_cast<int>(a) / 3 * 0.5f; }
+constexpr float HorizontalFactor(TextAnchor a) {
+    return static_cast<int>(a) % 3 * 0.5f;
+}
+constexpr float VerticalFactor(TextAnchor a) {
+    return static_cast<int>(a) / 3 * 0.5f;
+}
 
 }  // namespace engine

@@ -30,6 +30,8 @@ bool Toggle::Press() {
     return true;
 }
 
-void Toggle::OnPointerClick(PointerEventData&) { Press(); }
+void Toggle::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 }  // namespace engine

@@ -15,8 +15,10 @@ float UiAnimation::progress() const {
     if (!(duration > 0.0f)) return 1.0f;
     const float legs = elapsed_ / duration;
     switch (loop) {
-        case Loop::Once: return Mathf::Clamp01(legs);
-        case Loop::Restart: return legs - std::floor(legs);
+        case Loop::Once:
+            return Mathf::Clamp01(legs);
+        case Loop::Restart:
+            return legs - std::floor(legs);
         case Loop::PingPong: {
             const float phase = Mathf::Repeat(legs, 2.0f);
             return phase <= 1.0f ? phase : 2.0f - phase;
@@ -63,8 +65,12 @@ void UiAnimation::Apply(float t) {
     if (smooth) t = t * t * (3.0f - 2.0f * t);
     const Vector2 v = from + (to - from) * t;
     switch (property) {
-        case Property::Scale: transform()->SetLocalScale({v.x, v.y, restScale_.z}); break;
-        case Property::Alpha: SetAlpha(v.x); break;
+        case Property::Scale:
+            transform()->SetLocalScale({v.x, v.y, restScale_.z});
+            break;
+        case Property::Alpha:
+            SetAlpha(v.x);
+            break;
         case Property::Position:
             RectTransform::Of(gameObject())->SetAnchoredPosition(restPosition_ + v);
             break;

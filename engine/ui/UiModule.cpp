@@ -44,16 +44,22 @@ void UiModule::BuildCanvases() {
     }
 }
 
-void UiModule::OnRender() { BuildCanvases(); }
+void UiModule::OnRender() {
+    BuildCanvases();
+}
 
-void UiModule::OnGUIBegin() { gui_.BeginPass(); }
+void UiModule::OnGUIBegin() {
+    gui_.BeginPass();
+}
 
 void UiModule::OnGUIEnd() {
     gui_.EndPass(drawList_);
     drawList_.ResolveTexelUvs();
 }
 
-void UiModule::OnSceneUnloading(Scene&) { eventSystem_.Reset(); }
+void UiModule::OnSceneUnloading(Scene&) {
+    eventSystem_.Reset();
+}
 
 const GuiControlRecord* UiModule::FindGuiButton(std::string_view text) const {
     for (const GuiControlRecord& c : guiControls()) {

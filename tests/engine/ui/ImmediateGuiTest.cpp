@@ -201,7 +201,8 @@ TEST_F(ImmediateGui, SkinFromResourcesWithStylesChangedAtRunTime) {
         float top = 1e9f, bottom = -1e9f;
         for (const UiQuad& q : ui_->drawList().quads()) {
             if (q.texture != Font::Default()->atlasTexture() || q.positions[0].y > 60) continue;
-            for (const Vector2& p : q.positions) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            for (const Vector2& p : q.positions)
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
             EXPECT_EQ(q.color, Color::yellow());
         }
         return bottom - top;

@@ -24,7 +24,9 @@ struct ScaleCase {
     Vector2 canvasSize;
 };
 
-void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CanvasScaling : public UiFixture, public ::testing::WithParamInterface<ScaleCase> {};
 
@@ -52,18 +54,20 @@ TEST_P(CanvasScaling, FitsTheReferenceResolution) {
 using Mode = CanvasScaler::ScreenMatchMode;
 INSTANTIATE_TEST_SUITE_P(
     Screens, CanvasScaling,
-    ::testing::Values(ScaleCase{"Reference", {800, 480}, Mode::Expand, 0, 1.0f, {800, 480}},
-                      ScaleCase{"FullHdWidth", {1920, 1080}, Mode::MatchWidthOrHeight, 0, 2.4f,
-                                {800, 450}},
-                      ScaleCase{"FullHdExpand", {1920, 1080}, Mode::Expand, 0, 2.25f,
-                                {853.33f, 480}},
-                      ScaleCase{"WideExpand", {2340, 1080}, Mode::Expand, 0, 2.25f, {1040, 480}},
-                      ScaleCase{"WideShrink", {2340, 1080}, Mode::Shrink, 0, 2.925f, {800, 369.23f}},
-                      ScaleCase{"MatchHeight", {1920, 1080}, Mode::MatchWidthOrHeight, 1, 2.25f,
-                                {853.33f, 480}},
-                      // Halfway in log space: sqrt(2.4 × 2.25).
-                      ScaleCase{"MatchHalf", {1920, 1080}, Mode::MatchWidthOrHeight, 0.5f,
-                                2.32379f, {826.24f, 464.76f}}),
+    ::testing::Values(
+        ScaleCase{"Reference", {800, 480}, Mode::Expand, 0, 1.0f, {800, 480}},
+        ScaleCase{"FullHdWidth", {1920, 1080}, Mode::MatchWidthOrHeight, 0, 2.4f, {800, 450}},
+        ScaleCase{"FullHdExpand", {1920, 1080}, Mode::Expand, 0, 2.25f, {853.33f, 480}},
+        ScaleCase{"WideExpand", {2340, 1080}, Mode::Expand, 0, 2.25f, {1040, 480}},
+        ScaleCase{"WideShrink", {2340, 1080}, Mode::Shrink, 0, 2.925f, {800, 369.23f}},
+        ScaleCase{"MatchHeight", {1920, 1080}, Mode::MatchWidthOrHeight, 1, 2.25f, {853.33f, 480}},
+        // Halfway in log space: sqrt(2.4 × 2.25).
+        ScaleCase{"MatchHalf",
+                  {1920, 1080},
+                  Mode::MatchWidthOrHeight,
+                  0.5f,
+                  2.32379f,
+                  {826.24f, 464.76f}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(UiFixture, DegenerateScalerSettingsFallBackToOne) {

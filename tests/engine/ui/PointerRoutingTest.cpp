@@ -164,7 +164,8 @@ TEST_F(PointerRouting, PressedButtonShowsItsPressedTint) {
 
 TEST_F(PointerRouting, ToggleFlipsAndReportsItsState) {
     Canvas* canvas = MakeCanvas("Canvas");
-    auto* toggle = MakeWidget("LeftHand", canvas, {0, 0, 50, 50})->gameObject()->AddComponent<Toggle>();
+    auto* toggle =
+        MakeWidget("LeftHand", canvas, {0, 0, 50, 50})->gameObject()->AddComponent<Toggle>();
     Image* check = MakeWidget("Check", toggle, {5, 5, 40, 40});
     toggle->SetGraphic(check);
     std::vector<bool> reported;
@@ -180,7 +181,8 @@ TEST_F(PointerRouting, ToggleFlipsAndReportsItsState) {
 
 TEST_F(PointerRouting, SliderFollowsThePointerAlongItsTrack) {
     Canvas* canvas = MakeCanvas("Canvas");
-    auto* slider = MakeWidget("Quality", canvas, {100, 100, 200, 20})->gameObject()->AddComponent<Slider>();
+    auto* slider =
+        MakeWidget("Quality", canvas, {100, 100, 200, 20})->gameObject()->AddComponent<Slider>();
     GameObject* fill = GameObject::Create("Fill", slider->transform());
     slider->SetFillRect(RectTransform::Of(fill));
     std::vector<float> values;
@@ -234,10 +236,10 @@ TEST_F(PointerRouting, DraggingAListScrollsItWhileATapStillClicksItsButtons) {
     list->SetSizeDelta({0, 500});
     std::vector<int> clicked;
     for (int i = 0; i < 10; ++i) {
-        Image* row = MakeWidget("Decal" + std::to_string(i), list, {0, 450.0f - 50.0f * i, 100, 50});
-        row->gameObject()->AddComponent<Button>()->onClick.AddListener([&clicked, i] {
-            clicked.push_back(i);
-        });
+        Image* row =
+            MakeWidget("Decal" + std::to_string(i), list, {0, 450.0f - 50.0f * i, 100, 50});
+        row->gameObject()->AddComponent<Button>()->onClick.AddListener(
+            [&clicked, i] { clicked.push_back(i); });
     }
     scroll->SetContent(list);
     events().Tap(0, {50, 125});  // the second row from the top

@@ -26,7 +26,9 @@ const Color kBase = Color::white();
 const Color kLime = Color::FromBytes(0, 255, 0);
 const Color kOrange = Color::FromBytes(255, 165, 0);
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -47,28 +49,35 @@ TEST_P(RichTextParse, SplitsIntoStyledRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Markup, RichTextParse,
     ::testing::Values(
-        ParseCase{"RewardLine", "REWARD : <color=lime>900</color>",
+        ParseCase{"RewardLine",
+                  "REWARD : <color=lime>900</color>",
                   {{"REWARD : ", kBase, 14, false}, {"900", kLime, 14, false}}},
-        ParseCase{"ChineseWithColour", "你<color=orange>太慢了</color>...",
-                  {{"你", kBase, 14, false}, {"太慢了", kOrange, 14, false},
-                   {"...", kBase, 14, false}}},
-        ParseCase{"SizeTag", "ACCEPT <size=20>(16)</size>",
+        ParseCase{
+            "ChineseWithColour",
+            "你<color=orange>太慢了</color>...",
+            {{"你", kBase, 14, false}, {"太慢了", kOrange, 14, false}, {"...", kBase, 14, false}}},
+        ParseCase{"SizeTag",
+                  "ACCEPT <size=20>(16)</size>",
                   {{"ACCEPT ", kBase, 14, false}, {"(16)", kBase, 20, false}}},
-        ParseCase{"HexAndNesting", "<b>a<color=#ff000080>b<size=30>c</size></color></b>",
+        ParseCase{"HexAndNesting",
+                  "<b>a<color=#ff000080>b<size=30>c</size></color></b>",
                   {{"a", kBase, 14, true},
                    {"b", Color::FromBytes(255, 0, 0, 128), 14, true},
                    {"c", Color::FromBytes(255, 0, 0, 128), 30, true}}},
         ParseCase{"QuotedValueAndCase", "<COLOR=\"Lime\">x</color>", {{"x", kLime, 14, false}}},
         ParseCase{"UnknownTagIsText", "<blink>x</blink>", {{"<blink>x</blink>", kBase, 14, false}}},
-        ParseCase{"BadColourIsText", "<color=banana>x</color>",
+        ParseCase{"BadColourIsText",
+                  "<color=banana>x</color>",
                   {{"<color=banana>x</color>", kBase, 14, false}}},
-        ParseCase{"BadSizeIsText", "<size=-3>x</size><size=big>y</size>",
+        ParseCase{"BadSizeIsText",
+                  "<size=-3>x</size><size=big>y</size>",
                   {{"<size=-3>x</size><size=big>y</size>", kBase, 14, false}}},
-        ParseCase{"UnclosedTagIsText", "Next Rank in <color=orange>$1100",
+        ParseCase{"UnclosedTagIsText",
+                  "Next Rank in <color=orange>$1100",
                   {{"Next Rank in <color=orange>$1100", kBase, 14, false}}},
         ParseCase{"StrayCloseIsText", "a</b>c", {{"a</b>c", kBase, 14, false}}},
-        ParseCase{"UnclosedInnerStaysTextOuterApplies", "<b>x<i>y</b>",
-                  {{"x<i>y", kBase, 14, true}}},
+        ParseCase{
+            "UnclosedInnerStaysTextOuterApplies", "<b>x<i>y</b>", {{"x<i>y", kBase, 14, true}}},
         ParseCase{"LoneAngleBrackets", "a < b > c <", {{"a < b > c <", kBase, 14, false}}}),
     [](const auto& info) { return info.param.name; });
 
@@ -124,9 +133,11 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
         std::u32string decoded;
     };
     const Case cases[] = {
-        {"a\xff" "b", U"a\uFFFDb"},
-        {"\xe8\xad", U"\uFFFD\uFFFD"},           // truncated three-byte sequence
-        {"\xc0\xaf", U"\uFFFD\uFFFD"},           // overlong '/'
+        {"a\xff"
+         "b",
+         U"a\uFFFDb"},
+        {"\xe8\xad", U"\uFFFD\uFFFD"},            // truncated three-byte sequence
+        {"\xc0\xaf", U"\uFFFD\uFFFD"},            // overlong '/'
         {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
         {"\xe8x", U"\uFFFDx"},
     };

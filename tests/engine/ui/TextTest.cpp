@@ -40,8 +40,8 @@ TEST_F(FallbackLayout, BreaksAtSpacesAndAroundChineseCharacters) {
         {"aaaa bbbb", 30, 2, 20},   // breaks at the space, which does not count at a line end
         {"aaaaaaaa", 22, 2, 20},    // a word longer than the line is cut
         {"警察警察", 25, 2, 20},    // Chinese breaks between any two characters
-        {"abc警", 18, 2, 15},      // and before a Chinese character after Latin text
-        {"a\nb\n", 100, 3, 5},     // hard breaks, the last line empty
+        {"abc警", 18, 2, 15},       // and before a Chinese character after Latin text
+        {"a\nb\n", 100, 3, 5},      // hard breaks, the last line empty
         {"", 100, 1, 0},
     };
     for (const Case& c : cases) {

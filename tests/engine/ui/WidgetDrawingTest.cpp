@@ -55,16 +55,21 @@ struct FillCase {
     Vector2 outside;  // and one that must not
 };
 
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ImageFilling : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(ImageFilling, CoversTheRightShareFromTheRightOrigin) {
     const FillCase& c = GetParam();
     const Rect rect{10, 20, 200, 100};
-    const auto pieces = ImageFill::Build(rect, {0, 0, 1, 1}, c.method, c.origin, c.amount, c.clockwise);
+    const auto pieces =
+        ImageFill::Build(rect, {0, 0, 1, 1}, c.method, c.origin, c.amount, c.clockwise);
     EXPECT_NEAR(Area(pieces), c.amount * rect.width * rect.height, 1e-1f);
-    auto at = [&](Vector2 n) { return Vector2{rect.x + n.x * rect.width, rect.y + n.y * rect.height}; };
+    auto at = [&](Vector2 n) {
+        return Vector2{rect.x + n.x * rect.width, rect.y + n.y * rect.height};
+    };
     EXPECT_TRUE(Covers(pieces, at(c.inside)));
     EXPECT_FALSE(Covers(pieces, at(c.outside)));
     for (const auto& p : pieces) {
@@ -80,26 +85,43 @@ TEST_P(ImageFilling, CoversTheRightShareFromTheRightOrigin) {
 INSTANTIATE_TEST_SUITE_P(
     Methods, ImageFilling,
     ::testing::Values(
-        FillCase{"HorizontalLeft", FillMethod::Horizontal, 0, true, 0.3f, {0.2f, 0.5f}, {0.4f, 0.5f}},
-        FillCase{"HorizontalRight", FillMethod::Horizontal, 1, true, 0.3f, {0.8f, 0.5f}, {0.6f, 0.5f}},
+        FillCase{
+            "HorizontalLeft", FillMethod::Horizontal, 0, true, 0.3f, {0.2f, 0.5f}, {0.4f, 0.5f}},
+        FillCase{
+            "HorizontalRight", FillMethod::Horizontal, 1, true, 0.3f, {0.8f, 0.5f}, {0.6f, 0.5f}},
         FillCase{"VerticalTop", FillMethod::Vertical, 1, true, 0.5f, {0.5f, 0.7f}, {0.5f, 0.3f}},
-        FillCase{"Radial360BottomClockwise", FillMethod::Radial360, 0, true, 0.25f,
-                 {0.3f, 0.2f}, {0.7f, 0.2f}},
-        FillCase{"Radial360BottomCounter", FillMethod::Radial360, 0, false, 0.25f,
-                 {0.7f, 0.2f}, {0.3f, 0.2f}},
-        FillCase{"Radial360TopHalf", FillMethod::Radial360, 2, true, 0.5f, {0.8f, 0.5f},
-                 {0.2f, 0.5f}},
-        FillCase{"Radial360Eighth", FillMethod::Radial360, 1, false, 0.125f, {0.9f, 0.6f},
-                 {0.6f, 0.9f}},
-        FillCase{"Radial360Almost", FillMethod::Radial360, 0, true, 0.75f, {0.3f, 0.8f},
+        FillCase{"Radial360BottomClockwise",
+                 FillMethod::Radial360,
+                 0,
+                 true,
+                 0.25f,
+                 {0.3f, 0.2f},
                  {0.7f, 0.2f}},
-        FillCase{"Radial180Bottom", FillMethod::Radial180, 0, true, 0.5f, {0.2f, 0.5f},
-                 {0.8f, 0.5f}},
-        FillCase{"Radial90BottomLeft", FillMethod::Radial90, 0, true, 0.5f, {0.2f, 0.6f},
-                 {0.6f, 0.2f}},
+        FillCase{"Radial360BottomCounter",
+                 FillMethod::Radial360,
+                 0,
+                 false,
+                 0.25f,
+                 {0.7f, 0.2f},
+                 {0.3f, 0.2f}},
+        FillCase{
+            "Radial360TopHalf", FillMethod::Radial360, 2, true, 0.5f, {0.8f, 0.5f}, {0.2f, 0.5f}},
+        FillCase{
+            "Radial360Eighth", FillMethod::Radial360, 1, false, 0.125f, {0.9f, 0.6f}, {0.6f, 0.9f}},
+        FillCase{
+            "Radial360Almost", FillMethod::Radial360, 0, true, 0.75f, {0.3f, 0.8f}, {0.7f, 0.2f}},
+        FillCase{
+            "Radial180Bottom", FillMethod::Radial180, 0, true, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}},
+        FillCase{
+            "Radial90BottomLeft", FillMethod::Radial90, 0, true, 0.5f, {0.2f, 0.6f}, {0.6f, 0.2f}},
         // Counter-clockwise from the top-right corner starts along the top edge.
-        FillCase{"Radial90TopRightCounter", FillMethod::Radial90, 2, false, 0.5f,
-                 {0.2f, 0.6f}, {0.6f, 0.2f}}),
+        FillCase{"Radial90TopRightCounter",
+                 FillMethod::Radial90,
+                 2,
+                 false,
+                 0.5f,
+                 {0.2f, 0.6f},
+                 {0.6f, 0.2f}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ImageFillEnds, EmptyAndFullAndOutOfRange) {
