@@ -54,7 +54,10 @@ std::vector<std::uint8_t> Embolden(const std::vector<std::uint8_t>& src, int w, 
 
 }  // namespace
 
-Font::Font() = default;
+Font::Font() {
+    static std::uint64_t lastId = 0;
+    id_ = ++lastId;
+}
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Default() {

@@ -39,6 +39,8 @@ public:
     ~Font();
 
     bool hasOutlines() const { return face_ != nullptr; }
+    // Unique for the process, unlike an address that a later font may reuse.
+    std::uint64_t id() const { return id_; }
     const std::string& name() const { return name_; }
     // Vertical metrics in pixels at `pixelSize` (the em size). Descent is negative.
     float ascent(int pixelSize) const;
@@ -60,6 +62,7 @@ private:
     Glyph Rasterise(char32_t codePoint, int pixelSize, bool bold);
     Glyph FallbackGlyph(char32_t codePoint, int pixelSize, bool bold) const;
 
+    std::uint64_t id_;
     std::string name_;
     std::vector<unsigned char> data_;
     std::unique_ptr<Face> face_;

@@ -14,7 +14,7 @@ constexpr std::size_t kMaxCachedLayouts = 1024;
 std::string LayoutKey(std::string_view text, const TextSettings& s) {
     std::string key(text);
     key += '\x1f';
-    key += std::to_string(reinterpret_cast<std::uintptr_t>(s.font)) + ',' +
+    key += std::to_string(s.font->id()) + ',' +
            std::to_string(s.fontSize) + ',' + std::to_string(static_cast<int>(s.fontStyle)) + ',' +
            std::to_string(static_cast<int>(s.alignment)) + ',' + (s.richText ? '1' : '0') +
            (s.horizontalOverflow == HorizontalWrapMode::Wrap ? '1' : '0') +

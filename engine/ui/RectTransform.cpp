@@ -122,7 +122,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 RectTransform* RectTransform::parent() const {
     const Transform* p = transform()->parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    return p ? Find(p->gameObject()) : nullptr;
 }
 
 Canvas* RectTransform::canvas() const {

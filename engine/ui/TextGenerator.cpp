@@ -160,7 +160,11 @@ TextLayout TextGenerator::Generate(std::string_view text, const TextSettings& se
     const std::shared_ptr<Font> fallback = s.font ? nullptr : Font::Default();
     Font& font = s.font ? *s.font : *fallback;
 
-    const std::vector<Item> items = CollectItems(text, s, font);
+    const std::uint64_t generation = font.atlasGeneration();
+    std::vector<Item> items = CollectItems(text, s, font);
+    // The atlas started over while this text filled it: the glyphs placed before that point
+    // are gone, so rasterise the whole text once more into the fresh atlas.
+    if (font.atlasGeneration() != generation) items = CollectItems(text, s, font);
     std::vector<Line> lines = BreakLines(items, s);
     MeasureLines(lines, items, s, font);
     if (s.verticalOverflow == VerticalWrapMode::Truncate) {
@@ -182,7 +186,6 @@ TextLayout TextGenerator::Generate(std::string_view text, const TextSettings& se
         PlaceLine(line, top, items, s, out);
         top += line.height;
     }
-    // Read last: rasterising the text above may have made the atlas start over.
     out.atlasGeneration = font.atlasGeneration();
     return out;
 }

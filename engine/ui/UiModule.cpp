@@ -57,10 +57,6 @@ void UiModule::OnGUIEnd() {
     drawList_.ResolveTexelUvs();
 }
 
-void UiModule::OnSceneUnloading(Scene&) {
-    eventSystem_.Reset();
-}
-
 const GuiControlRecord* UiModule::FindGuiButton(std::string_view text) const {
     for (const GuiControlRecord& c : guiControls()) {
         if (c.kind == GuiControlRecord::Kind::Button && c.text == text) return &c;

@@ -51,7 +51,6 @@ public:
     void OnRender() override;
     void OnGUIBegin() override;
     void OnGUIEnd() override;
-    void OnSceneUnloading(Scene& scene) override;
 
 private:
     UiDrawList drawList_;
