@@ -63,9 +63,13 @@ TEST_F(ImmediateGui, AFingerPressesOnReleaseInsideTheButtonOnly) {
     Script([&] { presses += GUI::Button({0, 0, 100, 100}, "Pause") ? 1 : 0; });
     runtime_.Frame();
     // Touch coordinates are bottom-left: y 430 is 50 pixels below the top edge.
+    const Texture2D* normal = GUISkin::Default().button.normal.background.get();
+    const Texture2D* held = GUISkin::Default().button.active.background.get();
+    EXPECT_EQ(ui_->drawList()[0].texture, normal);
     Input::InjectTouchBegin(0, {50, 430});
     runtime_.Frame();
     EXPECT_EQ(presses, 0) << "nothing on the press itself";
+    EXPECT_EQ(ui_->drawList()[0].texture, held) << "the pressed look while held";
     Input::InjectTouchEnd(0, {60, 420});
     runtime_.Frame();
     EXPECT_EQ(presses, 1);
