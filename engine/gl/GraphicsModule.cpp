@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -56,9 +57,16 @@ GraphicsModule::GraphicsModule(std::unique_ptr<SdlWindow> window)
     window_->AddListener([](const SDL_Event& event) { Input::HandleSdlEvent(event); });
     RenderBackend::SetCurrent(this);
     Screen::SetResolution(width(), height());
+    // The lowest quality level trades smooth edges and sharp distant ground for speed.
+    qualitySubscription_ = QualitySettings::Subscribe([](int level, bool) {
+        RenderQuality::SetAntiAliasing(level <= 0 ? 0 : 4);
+        RenderQuality::SetAnisotropicFiltering(level <= 0 ? AnisotropicFiltering::Disable
+                                                          : AnisotropicFiltering::Enable);
+    });
 }
 
 GraphicsModule::~GraphicsModule() {
+    QualitySettings::Unsubscribe(qualitySubscription_);
     Texture::SetDestroyHook(nullptr);
     Mesh::SetDestroyHook(nullptr);
     if (RenderBackend::current() == this) RenderBackend::SetCurrent(nullptr);
@@ -115,8 +123,10 @@ void GraphicsModule::OnFrameEnd() {
     lastDrawCalls_ = scene_.drawCalls();
     DrawUi();
     screen_->Resolve();
-    screen_->BlitToScreen(width(), height());
-    window_->Swap();
+    if (!window_->offscreen()) {
+        screen_->BlitToScreen(width(), height());
+        window_->Swap();
+    }
     destroyedThisFrame_.clear();
     if (window_->PumpEvents()) Screen::SetResolution(width(), height());
     if (window_->closeRequested()) Application::Quit();

@@ -63,7 +63,7 @@ private:
     GlUiRenderer ui_;
     std::unique_ptr<GlRenderTarget> screen_;
     int screenQuality_ = -1;
-    bool renderedThisFrame_ = false;
+    int qualitySubscription_ = 0;
     int lastDrawCalls_ = 0;
     std::unordered_set<const Texture*> destroyedThisFrame_;
 };

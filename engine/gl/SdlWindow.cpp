@@ -113,7 +113,7 @@ bool SdlWindow::PumpEvents() {
 }
 
 void SdlWindow::Swap() {
-    if (!offscreen_) SDL_GL_SwapWindow(window_);
+    SDL_GL_SwapWindow(window_);
 }
 
 int SdlWindow::AddListener(Listener listener) {

@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Frustum.h"
+#include "engine/render/CullingView.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -151,14 +151,7 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
 
 bool Camera::WouldRender(const Renderer& renderer) const {
     if (!isActiveAndEnabled() || !renderer.isActiveAndEnabled()) return false;
-    const int layer = renderer.gameObject()->layer();
-    if ((cullingMask_ & (1 << layer)) == 0) return false;
-    const Bounds box = renderer.bounds();
-    const Vector3 offset = box.center - transform()->position();
-    const float distance =
-        layerCullSpherical_ ? offset.magnitude() : Vector3::Dot(offset, transform()->forward());
-    if (distance > CullDistance(layer)) return false;
-    return Frustum(projectionMatrix() * worldToCameraMatrix()).Intersects(box);
+    return CullingView(*this).Sees(*renderer.gameObject(), renderer.bounds());
 }
 
 void Camera::Render() {

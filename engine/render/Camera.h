@@ -92,8 +92,9 @@ public:
     // within its layer's distance and inside the view.
     bool WouldRender(const Renderer& renderer) const;
 
-    // Draws this camera now (into its target texture); the GL back-end when there is one,
-    // otherwise the CPU rasterizer. Cameras with a target also draw every frame on their own.
+    // Draws this camera now, even when it is disabled (into its target texture); the GL
+    // back-end when there is one, otherwise the CPU rasterizer. Running cameras with a target
+    // also draw every frame on their own.
     void Render();
 
     // The first running camera tagged "MainCamera", or null.

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CullingView.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -49,13 +50,15 @@ void AddSprite(const SpriteRenderer& renderer, float distance, std::vector<DrawI
 
 std::vector<DrawItem> DrawQueue::Collect(const Camera& camera) {
     std::vector<DrawItem> items;
+    const CullingView view(camera);
     const Vector3 eye = camera.transform()->position();
     const Vector3 forward = camera.transform()->forward();
     for (const Renderer* renderer : Renderer::all()) {
-        if (!camera.WouldRender(*renderer)) continue;
+        const Bounds box = renderer->bounds();
+        if (!view.Sees(*renderer->gameObject(), box)) continue;
         // An orthographic view sorts by depth only, so sprites laid flat on one plane (paint
         // strokes on a canvas) keep the order they were made in; millimetres absorb rounding.
-        const Vector3 offset = renderer->bounds().center - eye;
+        const Vector3 offset = box.center - eye;
         const float distance = camera.orthographic()
                                    ? std::round(Vector3::Dot(offset, forward) * 1000.0f) / 1000.0f
                                    : offset.magnitude();

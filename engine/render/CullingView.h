@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Bounds.h"
+#include "engine/render/Frustum.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+
+// A camera's culling decisions, with its frustum and distances worked out once so a whole
+// scene can be tested cheaply.
+class CullingView {
+public:
+    explicit CullingView(const Camera& camera);
+
+    // In the culling mask, within the layer's distance and inside the view. The distance is
+    // the straight one to the box centre with spherical culling, else the depth along the view.
+    bool Sees(const GameObject& object, const Bounds& worldBox) const;
+
+private:
+    Frustum frustum_;
+    Vector3 eye_;
+    Vector3 forward_;
+    int mask_;
+    bool spherical_;
+    std::array<float, 32> distances_{};
+};
+
+}  // namespace engine
