@@ -17,6 +17,7 @@
 #include "core/Health.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/input/InputModule.h"
+#include "engine/ui/UiModule.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -50,9 +51,11 @@ int GameApp::Run() {
     return 0;
 }
 
-// Input first, so its frame-begin hook runs before anything reads this frame's input.
+// Input first, so its frame-begin hook runs before anything reads this frame's input; the UI
+// next, so it routes this frame's touches. Physics creates itself on first use.
 void GameApp::AddModules(engine::Runtime& runtime) const {
     runtime.AddModule(std::make_unique<engine::InputModule>(engine::InputModule::Settings{.sdlGamepads = windowed_}));
+    runtime.AddModule(std::make_unique<engine::UiModule>());
     using engine::AudioModule;
     AudioModule::Settings audio;
     audio.output = windowed_ ? AudioModule::Output::Device : AudioModule::Output::None;
