@@ -159,7 +159,8 @@ void ParticleSystem::EmitOverTime(float dt) {
     }
     if (emissionEnabled_) {
         emitDebt_ += rateOverTime_ * dt;
-        const int count = static_cast<int>(emitDebt_);
+        // The margin absorbs rounding, so 30 steps of 1/30 s at 8 per second make 8, not 7.
+        const int count = static_cast<int>(emitDebt_ + 1e-4f);
         emitDebt_ -= static_cast<float>(count);
         Emit(count);
     }
@@ -191,8 +192,15 @@ void ParticleSystem::Age(float dt) {
 
 void ParticleSystem::Simulate(float dt) {
     if (!std::isfinite(dt) || dt <= 0.0f || paused_) return;
-    Age(dt);
-    if (playing_ && !cycleOver_) EmitOverTime(dt);
+    // Long steps (a prewarm, a hitch) are cut up, or everything emitted in them would start
+    // from the same point at the same moment.
+    constexpr float kMaxStep = 1.0f / 30.0f;
+    while (dt > 0.0f) {
+        const float step = std::min(dt, kMaxStep);
+        Age(step);
+        if (playing_ && !cycleOver_) EmitOverTime(step);
+        dt -= step;
+    }
 }
 
 Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {

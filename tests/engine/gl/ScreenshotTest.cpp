@@ -6,10 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/GUIStyle.h"
 #include "tests/engine/gl/GlFixture.h"
@@ -72,7 +74,48 @@ protected:
         plane->AddComponent<MeshFilter>(MeshBuilder::Plane(20, 20));
         plane->AddComponent<MeshRenderer>(planeMaterial);
 
+        AddLightBar(*box->transform());
+        AddSmoke();
         GameObject::Create("Captions")->AddComponent<Captions>();
+    }
+
+    // Red and blue lamps with flares on the roof, as on a police car.
+    static void AddLightBar(Transform& roof) {
+        const struct {
+            float x;
+            Color color;
+        } lamps[] = {{-0.25f, Color(1, 0.1f, 0.1f)}, {0.25f, Color(0.2f, 0.3f, 1)}};
+        for (const auto& lamp : lamps) {
+            auto glass = std::make_shared<Material>();
+            glass->SetColor(Color::black());
+            glass->SetColor("_EmissionColor", lamp.color);
+            GameObject* go = GameObject::Create("lamp", &roof);
+            go->transform()->SetLocalPosition({lamp.x, 0.56f, 0});
+            go->transform()->SetLocalScale({0.3f, 0.12f, 0.2f});
+            go->AddComponent<MeshFilter>(MeshBuilder::Box());
+            go->AddComponent<MeshRenderer>(glass);
+            auto* flare = go->AddComponent<LensFlare>();
+            flare->SetColor(lamp.color);
+            flare->SetBrightness(4);
+            flare->SetFadeSpeed(0);
+        }
+    }
+
+    static void AddSmoke() {
+        auto* smoke = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+        smoke->transform()->SetPosition({-2.5f, 0.1f, 0.5f});
+        smoke->transform()->SetRotation(Quaternion::Euler(-90, 0, 0));
+        smoke->SetShapeRadius(0.2f);
+        smoke->SetShapeAngle(15);
+        smoke->SetStartSpeed({1.0f, 1.6f});
+        smoke->SetStartSize({0.4f, 0.7f});
+        smoke->SetSizeAtDeath(3.0f);
+        smoke->SetAlphaAtDeath(0);
+        smoke->SetStartLifetime(2.5f);
+        smoke->SetRateOverTime(30);
+        smoke->SetRandomStartRotation(true);
+        smoke->SetStartColor(Color(0.3f, 0.3f, 0.32f, 0.7f));
+        smoke->Simulate(2.5f);
     }
 
     static int CountTextPixels(const Texture2D& frame, const Rect& topLeftRect) {

@@ -120,5 +120,22 @@ TEST_F(ParticleSystemTest, GravityAndSimulationSpace) {
     EXPECT_NEAR(local->WorldPosition(local->particles()[0]).z, 30.0f, 1e-4f);
 }
 
+TEST_F(ParticleSystemTest, ALongStepSpreadsParticlesAlongTheirPath) {
+    // A prewarm or a hitch must not leave the whole second's smoke at the nozzle.
+    ParticleSystem* smoke = Make();
+    smoke->SetShapeRadius(0);
+    smoke->SetShapeAngle(0);
+    smoke->SetStartSpeed(1);
+    smoke->Simulate(2.0f);
+    ASSERT_EQ(smoke->particleCount(), 16);
+    float nearest = 1e9f, farthest = 0.0f;
+    for (const Particle& p : smoke->particles()) {
+        nearest = std::min(nearest, p.position.z);
+        farthest = std::max(farthest, p.position.z);
+    }
+    EXPECT_LT(nearest, 0.2f);
+    EXPECT_GT(farthest, 1.7f);
+}
+
 }  // namespace
 }  // namespace engine
