@@ -1,0 +1,57 @@
+#include "hud/UIActive.h"
+
+#include <string>
+
+#include "core/Config.h"
+#include "core/PrefKeys.h"
+#include "core/Utils.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "services/Constant.h"
+#include "vehiclekit/VehicleController.h"
+
+void UIActive::OnEnable() {
+    SavePref();
+}
+
+void UIActive::SavePref() {
+    if (Config::DEBUG) {
+        Utils::Log("distance " + std::to_string(Config::DistanceKM) + " km, record " +
+                   std::to_string(Config::MaxSpeed) + " m/s");
+    }
+    PrefKeys::distancekm.Set(Config::DistanceKM);
+    PrefKeys::maxspeed.Set(Config::MaxSpeed);
+    if (engine::GameObject* car = engine::GameObject::Find("Player")) {
+        const engine::Vector3 position = car->transform()->position();
+        PrefKeys::lastposX.Set(position.x);
+        PrefKeys::lastposY.Set(position.y);
+        PrefKeys::lastposZ.Set(position.z);
+    }
+    engine::PlayerPrefs::Save();
+}
+
+void UIActive::RewardSpeed() {
+    engine::GameObject* car = engine::GameObject::Find("Player");
+    if (auto* controller = car ? car->GetComponent<VehicleController>() : nullptr) {
+        controller->AdSpeed();
+    } else {
+        engine::Debug::LogWarning("UIActive: no player car to speed up");
+    }
+}
+
+void UIActive::RewardCoin() {
+    Constant* channel = Constant::instance.get();
+    if (!channel) {
+        engine::Debug::LogWarning("UIActive: no channel services for a rewarded video");
+        return;
+    }
+    channel->openVideo([] {
+        Config::COINS += rewardCoins;
+        PrefKeys::coins.Set(Config::COINS);
+        engine::PlayerPrefs::Save();
+        if (Constant* services = Constant::instance.get()) {
+            services->showTip("成功领取" + std::to_string(rewardCoins) + "金币");
+        }
+    });
+}

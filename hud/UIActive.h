@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// The in-city reward panel, and the saving of the driving progress (odometer, speed record and
+// where the car is) whenever the panel opens or the player leaves for the garage.
+class UIActive : public engine::Behaviour {
+public:
+    static constexpr int rewardCoins = 3000;
+
+    void OnEnable() override;
+
+    void SavePref();
+    // Reward buttons; each grants only once its rewarded video has been watched.
+    void RewardSpeed();
+    void RewardCoin();
+};
