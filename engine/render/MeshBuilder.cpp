@@ -182,52 +182,71 @@ std::shared_ptr<Mesh> MeshBuilder::Heightmap(const TerrainData& data, int step) 
     return parts.Build("Terrain");
 }
 
-std::shared_ptr<Mesh> MeshBuilder::Combine(const std::vector<CombineInstance>& instances,
-                                           bool mergeSubMeshes) {
+namespace {
+
+// The vertices of one sub-mesh, placed by a transform, appended to a combined mesh.
+struct CombinedParts {
     std::vector<Vector3> vertices, normals;
     std::vector<Vector2> uv;
-    std::vector<std::vector<std::uint32_t>> subMeshes;
     bool withNormals = true, withUv = true;
-    for (const CombineInstance& piece : instances) {
-        if (!piece.mesh) continue;
+
+    void Append(const CombineInstance& piece, std::vector<std::uint32_t>& out) {
         const Mesh& mesh = *piece.mesh;
         const Matrix4x4& m = piece.transform;
         const Matrix4x4 inv = m.inverse();
-        const auto base = static_cast<std::uint32_t>(vertices.size());
         withNormals = withNormals && !mesh.normals().empty();
         withUv = withUv && !mesh.uv().empty();
-        for (int i = 0; i < mesh.vertexCount(); ++i) {
-            vertices.push_back(m.MultiplyPoint(mesh.vertices()[i]));
-            const Vector3 n = mesh.normals().empty() ? Vector3::up() : mesh.normals()[i];
-            // Normals go through the inverse transpose so non-uniform scale keeps them square.
-            normals.push_back(Vector3(inv.at(0, 0) * n.x + inv.at(1, 0) * n.y + inv.at(2, 0) * n.z,
-                                      inv.at(0, 1) * n.x + inv.at(1, 1) * n.y + inv.at(2, 1) * n.z,
-                                      inv.at(0, 2) * n.x + inv.at(1, 2) * n.y + inv.at(2, 2) * n.z)
-                                  .normalized());
-            uv.push_back(mesh.uv().empty() ? Vector2() : mesh.uv()[i]);
-        }
         const Vector3 ax{m.at(0, 0), m.at(1, 0), m.at(2, 0)};
         const Vector3 ay{m.at(0, 1), m.at(1, 1), m.at(2, 1)};
         const Vector3 az{m.at(0, 2), m.at(1, 2), m.at(2, 2)};
         const bool mirrored = Vector3::Dot(Vector3::Cross(ax, ay), az) < 0.0f;
-        if (subMeshes.empty() || !mergeSubMeshes) subMeshes.emplace_back();
-        auto& out = subMeshes.back();
+        // Only the vertices this sub-mesh uses are copied.
+        std::vector<std::int64_t> remap(static_cast<size_t>(mesh.vertexCount()), -1);
         const auto& tris = mesh.GetTriangles(piece.subMeshIndex);
         for (size_t t = 0; t + 2 < tris.size(); t += 3) {
-            out.push_back(base + tris[t]);
-            out.push_back(base + tris[mirrored ? t + 2 : t + 1]);
-            out.push_back(base + tris[mirrored ? t + 1 : t + 2]);
+            const std::uint32_t corners[3] = {tris[t], tris[mirrored ? t + 2 : t + 1],
+                                              tris[mirrored ? t + 1 : t + 2]};
+            for (std::uint32_t v : corners) {
+                if (remap[v] < 0) remap[v] = Add(mesh, m, inv, static_cast<int>(v));
+                out.push_back(static_cast<std::uint32_t>(remap[v]));
+            }
         }
     }
+
+    std::int64_t Add(const Mesh& mesh, const Matrix4x4& m, const Matrix4x4& inv, int i) {
+        vertices.push_back(m.MultiplyPoint(mesh.vertices()[static_cast<size_t>(i)]));
+        const Vector3 n =
+            mesh.normals().empty() ? Vector3::up() : mesh.normals()[static_cast<size_t>(i)];
+        // Normals go through the inverse transpose so non-uniform scale keeps them square.
+        normals.push_back(Vector3(inv.at(0, 0) * n.x + inv.at(1, 0) * n.y + inv.at(2, 0) * n.z,
+                                  inv.at(0, 1) * n.x + inv.at(1, 1) * n.y + inv.at(2, 1) * n.z,
+                                  inv.at(0, 2) * n.x + inv.at(1, 2) * n.y + inv.at(2, 2) * n.z)
+                              .normalized());
+        uv.push_back(mesh.uv().empty() ? Vector2() : mesh.uv()[static_cast<size_t>(i)]);
+        return static_cast<std::int64_t>(vertices.size() - 1);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<Mesh> MeshBuilder::Combine(const std::vector<CombineInstance>& instances,
+                                           bool mergeSubMeshes) {
+    CombinedParts parts;
+    std::vector<std::vector<std::uint32_t>> subMeshes;
+    for (const CombineInstance& piece : instances) {
+        if (!piece.mesh) continue;
+        if (subMeshes.empty() || !mergeSubMeshes) subMeshes.emplace_back();
+        parts.Append(piece, subMeshes.back());
+    }
     auto combined = std::make_shared<Mesh>("Combined");
-    combined->SetVertices(std::move(vertices));
-    if (withNormals) combined->SetNormals(std::move(normals));
-    if (withUv) combined->SetUVs(std::move(uv));
+    combined->SetVertices(std::move(parts.vertices));
+    if (parts.withNormals) combined->SetNormals(std::move(parts.normals));
+    if (parts.withUv) combined->SetUVs(std::move(parts.uv));
     combined->SetSubMeshCount(static_cast<int>(subMeshes.size()));
     for (size_t i = 0; i < subMeshes.size(); ++i) {
         combined->SetTriangles(std::move(subMeshes[i]), static_cast<int>(i));
     }
-    if (!withNormals) combined->RecalculateNormals();
+    if (!parts.withNormals) combined->RecalculateNormals();
     return combined;
 }
 
