@@ -26,7 +26,8 @@ bool AutomaticGearbox::Update(float wheelRpm, float minRpm, float maxRpm, bool r
     } else if (!shifting()) {
         const float rpm = wheel * RatioOf(gear_);
         // A shift must land inside the band, or the box would hunt between two gears.
-        if (rpm >= shiftUpAt * maxRpm && gear_ < topGear() && wheel * RatioOf(gear_ + 1) > shiftDownAt * maxRpm) {
+        if (rpm >= shiftUpAt * maxRpm && gear_ < topGear() &&
+            wheel * RatioOf(gear_ + 1) > shiftDownAt * maxRpm) {
             ++gear_;
             shiftTimer_ = shiftTime;
             shiftedUp = true;

@@ -9,10 +9,10 @@ struct BehaviourPreset {
 
     float frontSideStiffness = 1.0f;
     float rearSideStiffness = 1.0f;
-    float rearSlideGrip = 0.75f;     // sideways asymptote of the rear tyres
-    float frontDriveShare = 0.4f;    // of the engine torque; the rest goes to the rear
-    float handbrakeTorque = 4000.0f; // N·m per rear wheel
-    float slideAngle = 20.0f;        // degrees of slide that stability control lets build up
+    float rearSlideGrip = 0.75f;      // sideways asymptote of the rear tyres
+    float frontDriveShare = 0.4f;     // of the engine torque; the rest goes to the rear
+    float handbrakeTorque = 4000.0f;  // N·m per rear wheel
+    float slideAngle = 20.0f;         // degrees of slide that stability control lets build up
 
     // Unknown numbers get the custom preset, with a log line.
     static BehaviourPreset For(int preset);

@@ -9,7 +9,8 @@ EngineTorqueCurve::EngineTorqueCurve()
     : points_{{0.0f, 0.6f}, {0.3f, 0.85f}, {0.6f, 1.0f}, {0.85f, 0.95f}, {1.0f, 0.8f}} {}
 
 EngineTorqueCurve::EngineTorqueCurve(std::vector<Point> points) : points_(std::move(points)) {
-    std::sort(points_.begin(), points_.end(), [](const Point& a, const Point& b) { return a.rpm < b.rpm; });
+    std::sort(points_.begin(), points_.end(),
+              [](const Point& a, const Point& b) { return a.rpm < b.rpm; });
 }
 
 float EngineTorqueCurve::Evaluate(float rpmFraction) const {
@@ -19,7 +20,8 @@ float EngineTorqueCurve::Evaluate(float rpmFraction) const {
         const Point& a = points_[i - 1];
         const Point& b = points_[i];
         if (rpmFraction <= b.rpm) {
-            return b.rpm > a.rpm ? engine::Mathf::Lerp(a.torque, b.torque, (rpmFraction - a.rpm) / (b.rpm - a.rpm))
+            return b.rpm > a.rpm ? engine::Mathf::Lerp(a.torque, b.torque,
+                                                       (rpmFraction - a.rpm) / (b.rpm - a.rpm))
                                  : b.torque;
         }
     }

@@ -15,9 +15,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "vehiclekit/VehicleInputSource.h"
 
+using engine::Vector3;
 using engine::Mathf::Clamp;
 using engine::Mathf::Clamp01;
-using engine::Vector3;
 
 namespace {
 
@@ -41,7 +41,8 @@ void VehicleController::Awake() {
     instance_ = this;
     body_ = GetComponent<engine::Rigidbody>();
     if (!body_) {
-        engine::Debug::LogError("VehicleController '" + gameObject()->name() + "' needs a Rigidbody on its object");
+        engine::Debug::LogError("VehicleController '" + gameObject()->name() +
+                                "' needs a Rigidbody on its object");
         return;
     }
     body_->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
@@ -69,12 +70,13 @@ void VehicleController::ApplyPreset() {
     baseForward_.clear();
     baseSideways_.clear();
     for (const VehicleWheel& w : wheels) {
-        engine::WheelFrictionCurve sideways = w.collider ? w.collider->sidewaysFriction()
-                                                         : engine::WheelFrictionCurve::Sideways();
+        engine::WheelFrictionCurve sideways =
+            w.collider ? w.collider->sidewaysFriction() : engine::WheelFrictionCurve::Sideways();
         sideways.stiffness = w.front ? preset_.frontSideStiffness : preset_.rearSideStiffness;
         if (!w.front) sideways.asymptoteValue = preset_.rearSlideGrip;
         baseSideways_.push_back(sideways);
-        baseForward_.push_back(w.collider ? w.collider->forwardFriction() : engine::WheelFrictionCurve::Forward());
+        baseForward_.push_back(w.collider ? w.collider->forwardFriction()
+                                          : engine::WheelFrictionCurve::Forward());
         if (w.collider) w.collider->SetSidewaysFriction(sideways);
     }
     skidding_.assign(wheels.size(), false);
@@ -93,7 +95,8 @@ void VehicleController::PollInput() {
     const VehicleInputSource* source = VehicleInputSource::Current();
     if (!source) {
         if (!warnedNoInput_) {
-            engine::Debug::LogWarning("VehicleController: no drive buttons registered; inputs stay as written");
+            engine::Debug::LogWarning(
+                "VehicleController: no drive buttons registered; inputs stay as written");
             warnedNoInput_ = true;
         }
         return;
@@ -161,7 +164,8 @@ float VehicleController::WheelRpm() const {
     float sum = 0.0f;
     int count = 0;
     for (const VehicleWheel& w : wheels) {
-        const bool driven = w.front ? preset_.frontDriveShare > 0.0f : preset_.frontDriveShare < 1.0f;
+        const bool driven =
+            w.front ? preset_.frontDriveShare > 0.0f : preset_.frontDriveShare < 1.0f;
         if (!w.collider || !driven) continue;
         sum += w.collider->rpm();
         ++count;
@@ -170,7 +174,8 @@ float VehicleController::WheelRpm() const {
 }
 
 void VehicleController::Drive(float dt) {
-    if (!reversing_ && brakeInput > 0.1f && gasInput < 0.1f && forwardSpeed_ < 1.0f) reversing_ = true;
+    if (!reversing_ && brakeInput > 0.1f && gasInput < 0.1f && forwardSpeed_ < 1.0f)
+        reversing_ = true;
     if (reversing_ && gasInput > 0.1f && forwardSpeed_ > -1.0f) reversing_ = false;
     const float throttle = reversing_ ? brakeInput : gasInput;
     const float brake = reversing_ ? gasInput : brakeInput;
@@ -184,7 +189,8 @@ void VehicleController::Drive(float dt) {
     const float limiter = Clamp01((maxEngineRPM * 1.02f - rawRpm) / (maxEngineRPM * 0.02f));
     const float top = reversing_ ? reverseSpeed : maxspeed;
     const float governor = Clamp01((top - speedKmh_) / GovernorBand);
-    float torque = engineTorque * torqueCurve.Evaluate(gearbox.engineRpm() / std::max(maxEngineRPM, 1.0f)) *
+    float torque = engineTorque *
+                   torqueCurve.Evaluate(gearbox.engineRpm() / std::max(maxEngineRPM, 1.0f)) *
                    gearbox.overallRatio() * throttle * governor * limiter;
     if (gearbox.shifting()) torque = 0.0f;
     if (reversing_) torque = -torque;
@@ -194,7 +200,8 @@ void VehicleController::Drive(float dt) {
     float frontShare = rear == 0 ? 1.0f : (front == 0 ? 0.0f : preset_.frontDriveShare);
     for (VehicleWheel& w : wheels) {
         if (!w.collider) continue;
-        const float share = w.front ? frontShare / std::max(front, 1) : (1.0f - frontShare) / std::max(rear, 1);
+        const float share =
+            w.front ? frontShare / std::max(front, 1) : (1.0f - frontShare) / std::max(rear, 1);
         float wheelTorque = torque * share;
         // Traction control: no more torque than the tyre can put down while it also holds the
         // car in the corner (a tyre's grip is shared between the two directions).
@@ -203,7 +210,8 @@ void VehicleController::Drive(float dt) {
         const engine::WheelFrictionCurve& grip = w.collider->forwardFriction();
         const float most = hit.force * grip.extremumValue * grip.stiffness * w.collider->radius();
         const float cornering =
-            0.9f * Clamp01(std::fabs(hit.sidewaysSlip) / std::max(w.collider->sidewaysFriction().extremumSlip, 0.01f));
+            0.9f * Clamp01(std::fabs(hit.sidewaysSlip) /
+                           std::max(w.collider->sidewaysFriction().extremumSlip, 0.01f));
         const float drivable = most * std::sqrt(1.0f - cornering * cornering);
         if (grounded) wheelTorque = Clamp(wheelTorque, -drivable, drivable);
         w.collider->SetMotorTorque(wheelTorque);
@@ -222,7 +230,8 @@ void VehicleController::UpdateGroundGrip() {
         engine::WheelHit hit;
         if (!collider || !collider->GetGroundHit(hit)) continue;
         const int layer = groundLayerAt(hit.point, *hit.collider);
-        const float grip = layer >= 0 && layer < static_cast<int>(groundGrip.size()) ? groundGrip[layer] : 1.0f;
+        const float grip =
+            layer >= 0 && layer < static_cast<int>(groundGrip.size()) ? groundGrip[layer] : 1.0f;
         engine::WheelFrictionCurve forward = baseForward_[i];
         engine::WheelFrictionCurve sideways = baseSideways_[i];
         forward.stiffness *= grip;
@@ -239,14 +248,19 @@ void VehicleController::AntiRoll() {
         engine::WheelCollider* right = nullptr;
         for (const VehicleWheel& w : wheels) {
             if (!w.collider || w.front != frontAxle) continue;
-            const float x = transform()->InverseTransformPoint(w.collider->transform()->position()).x;
+            const float x =
+                transform()->InverseTransformPoint(w.collider->transform()->position()).x;
             (x < 0.0f ? left : right) = w.collider;
         }
         if (!left || !right) continue;
         const float stiffness = frontAxle ? antiRollFrontHorizontal : antiRollRearHorizontal;
         const float force = (left->travel() - right->travel()) * stiffness;
-        if (left->isGrounded()) body_->AddForceAtPositionQuietly(left->transform()->up() * force, left->transform()->position());
-        if (right->isGrounded()) body_->AddForceAtPositionQuietly(right->transform()->up() * -force, right->transform()->position());
+        if (left->isGrounded())
+            body_->AddForceAtPositionQuietly(left->transform()->up() * force,
+                                             left->transform()->position());
+        if (right->isGrounded())
+            body_->AddForceAtPositionQuietly(right->transform()->up() * -force,
+                                             right->transform()->position());
     }
 }
 
@@ -266,7 +280,8 @@ void VehicleController::Stabilize(float dt) {
 void VehicleController::CapSpeed() {
     const Vector3 velocity = body_->velocity();
     const float kmh = velocity.magnitude() * KmhPerMs;
-    if (kmh > maximumBrideSpeed) body_->SetVelocity(velocity.normalized() * (std::max(maximumBrideSpeed, 0.0f) / KmhPerMs));
+    if (kmh > maximumBrideSpeed)
+        body_->SetVelocity(velocity.normalized() * (std::max(maximumBrideSpeed, 0.0f) / KmhPerMs));
 }
 
 void VehicleController::DetectSkids() {
@@ -312,9 +327,11 @@ void VehicleController::OnCollisionEnter(const engine::Collision& collision) {
     if (onCrash) onCrash();
 }
 
-void VehicleController::SetSmokeColor(VehicleController& car, int groundIndex, const engine::Color& color) {
+void VehicleController::SetSmokeColor(VehicleController& car, int groundIndex,
+                                      const engine::Color& color) {
     if (groundIndex < 0 || groundIndex >= static_cast<int>(car.smokeColors.size())) {
-        engine::Debug::LogWarning("VehicleController.SetSmokeColor: no ground index " + std::to_string(groundIndex));
+        engine::Debug::LogWarning("VehicleController.SetSmokeColor: no ground index " +
+                                  std::to_string(groundIndex));
         return;
     }
     car.smokeColors[groundIndex] = color;

@@ -84,7 +84,8 @@ public:
 
     // Hooks the game fills in.
     std::function<void()> onCrash;
-    std::function<int(const engine::Vector3& position, const engine::Collider& ground)> groundLayerAt;
+    std::function<int(const engine::Vector3& position, const engine::Collider& ground)>
+        groundLayerAt;
     std::function<void(int wheel, bool skidding)> onSkid;
     std::function<void()> onExhaustFlame;
 

@@ -1,3 +1,5 @@
 #include "vehiclekit/VehicleInputSource.h"
 
-VehicleInputSource::~VehicleInputSource() { Release(this); }
+VehicleInputSource::~VehicleInputSource() {
+    Release(this);
+}

@@ -5,11 +5,11 @@
 // at 200 km/h.
 class VehicleSteering {
 public:
-    float lockAtRest = 35.0f;      // degrees
-    float lockAtSpeed = 7.0f;      // degrees, reached at `fullSpeed`
-    float fullSpeed = 180.0f;      // km/h
-    float turnRate = 3.0f;         // input units per second
-    float returnRate = 5.0f;       // input units per second back to centre
+    float lockAtRest = 35.0f;  // degrees
+    float lockAtSpeed = 7.0f;  // degrees, reached at `fullSpeed`
+    float fullSpeed = 180.0f;  // km/h
+    float turnRate = 3.0f;     // input units per second
+    float returnRate = 5.0f;   // input units per second back to centre
 
     // The wheel angle in degrees for this step.
     float Update(float input, float speedKmh, float dt);

@@ -34,7 +34,8 @@ void BuildCity() {
     for (int i = 0; i < 500; ++i) {
         GameObject* block = GameObject::Create("Block");
         block->SetLayer(BuildingLayer + i % 3);
-        block->transform()->SetPosition({-400.0f + (i % 20) * 40.0f + 20.0f, 6.0f, -500.0f + (i / 20) * 40.0f + 20.0f});
+        block->transform()->SetPosition(
+            {-400.0f + (i % 20) * 40.0f + 20.0f, 6.0f, -500.0f + (i / 20) * 40.0f + 20.0f});
         block->AddComponent<BoxCollider>()->SetSize({24, 12, 24});
     }
 }
@@ -131,7 +132,8 @@ void BM_MaskedRaycasts(benchmark::State& state) {
     for (auto _ : state) {
         for (const Ray& r : rays) {
             RaycastHit hit;
-            hits += Physics::Raycast(r.origin, r.direction, hit, 20.0f, mask, QueryTriggerInteraction::Ignore);
+            hits += Physics::Raycast(r.origin, r.direction, hit, 20.0f, mask,
+                                     QueryTriggerInteraction::Ignore);
         }
     }
     benchmark::DoNotOptimize(hits);

@@ -46,13 +46,17 @@ void CapsuleCollider::SetDirection(int axis) {
 
 std::shared_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& scale) const {
     const float along = std::fabs(scale[direction_]);
-    const float across = std::max(std::fabs(scale[(direction_ + 1) % 3]), std::fabs(scale[(direction_ + 2) % 3]));
+    const float across =
+        std::max(std::fabs(scale[(direction_ + 1) % 3]), std::fabs(scale[(direction_ + 2) % 3]));
     const float r = std::max(radius_ * across, 0.001f);
     const float cylinder = std::max(height_ * along - 2.0f * r, 0.0f);
     switch (direction_) {
-        case 0: return std::make_shared<btCapsuleShapeX>(r, cylinder);
-        case 2: return std::make_shared<btCapsuleShapeZ>(r, cylinder);
-        default: return std::make_shared<btCapsuleShape>(r, cylinder);
+        case 0:
+            return std::make_shared<btCapsuleShapeX>(r, cylinder);
+        case 2:
+            return std::make_shared<btCapsuleShapeZ>(r, cylinder);
+        default:
+            return std::make_shared<btCapsuleShape>(r, cylinder);
     }
 }
 

@@ -44,7 +44,9 @@ void Collider::SetBounciness(float bounciness) {
     ShapeChanged();
 }
 
-void Collider::OnEnable() { PhysicsModule::Get()->AddCollider(this); }
+void Collider::OnEnable() {
+    PhysicsModule::Get()->AddCollider(this);
+}
 
 void Collider::OnDisable() {
     if (PhysicsModule* module = PhysicsModule::Find()) module->RemoveCollider(this);

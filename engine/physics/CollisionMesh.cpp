@@ -27,7 +27,8 @@ bool CollisionMesh::Validate(std::string_view owner) const {
         }
     }
     if (!uv.empty() && uv.size() != vertices.size()) {
-        Debug::LogWarning("MeshCollider '" + who + "': uv count differs from vertex count; hits "
+        Debug::LogWarning("MeshCollider '" + who +
+                          "': uv count differs from vertex count; hits "
                           "report no texture coordinate");
     }
     return true;

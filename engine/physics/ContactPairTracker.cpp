@@ -4,7 +4,8 @@
 
 namespace engine {
 
-std::vector<ContactPairTracker::Change> ContactPairTracker::Update(std::vector<ColliderPair> touching) {
+std::vector<ContactPairTracker::Change> ContactPairTracker::Update(
+    std::vector<ColliderPair> touching) {
     std::sort(touching.begin(), touching.end());
     touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
 
@@ -28,7 +29,8 @@ std::vector<ContactPairTracker::Change> ContactPairTracker::Update(std::vector<C
 }
 
 void ContactPairTracker::Forget(std::uint64_t id) {
-    std::erase_if(previous_, [id](const ColliderPair& p) { return p.first == id || p.second == id; });
+    std::erase_if(previous_,
+                  [id](const ColliderPair& p) { return p.first == id || p.second == id; });
 }
 
 bool ContactPairTracker::IsTouching(const ColliderPair& pair) const {

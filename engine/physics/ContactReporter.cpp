@@ -25,7 +25,8 @@ std::vector<Behaviour*> Receivers(Collider& collider) {
     std::vector<Behaviour*> receivers = collider.gameObject()->GetComponents<Behaviour>();
     if (Rigidbody* body = collider.attachedRigidbody()) {
         if (body->gameObject() != collider.gameObject()) {
-            for (Behaviour* b : body->gameObject()->GetComponents<Behaviour>()) receivers.push_back(b);
+            for (Behaviour* b : body->gameObject()->GetComponents<Behaviour>())
+                receivers.push_back(b);
         }
     }
     return receivers;
@@ -67,7 +68,8 @@ void ContactReporter::Collect(PhysicsWorld& world) {
             if (trigger) continue;
             // Bullet's normal points from body 1 to body 0.
             const Vector3 normal = FromBt(point.m_normalWorldOnB) * (zeroIsA ? 1.0f : -1.0f);
-            const Vector3 where = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            const Vector3 where =
+                FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
             pair.points.push_back({where, normal, point.getDistance(), pair.a.get(), pair.b.get()});
             pair.impulseOnA += normal * point.getAppliedImpulse();
         }
@@ -111,9 +113,15 @@ void ContactReporter::Forget(std::uint64_t colliderId) {
 void ContactReporter::DispatchTrigger(const Pair& pair, Phase phase) {
     const auto call = [phase](Behaviour* b, Collider& other) {
         switch (phase) {
-            case Phase::Enter: b->OnTriggerEnter(other); break;
-            case Phase::Stay: b->OnTriggerStay(other); break;
-            case Phase::Exit: b->OnTriggerExit(other); break;
+            case Phase::Enter:
+                b->OnTriggerEnter(other);
+                break;
+            case Phase::Stay:
+                b->OnTriggerStay(other);
+                break;
+            case Phase::Exit:
+                b->OnTriggerExit(other);
+                break;
         }
     };
     for (int side = 0; side < 2; ++side) {
@@ -136,9 +144,15 @@ void ContactReporter::DispatchCollision(const Pair& pair, Phase phase) {
             if (!Alive(pair.a, pair.b)) return;
             if (!b->isActiveAndEnabled()) continue;
             switch (phase) {
-                case Phase::Enter: b->OnCollisionEnter(collision); break;
-                case Phase::Stay: b->OnCollisionStay(collision); break;
-                case Phase::Exit: b->OnCollisionExit(collision); break;
+                case Phase::Enter:
+                    b->OnCollisionEnter(collision);
+                    break;
+                case Phase::Stay:
+                    b->OnCollisionStay(collision);
+                    break;
+                case Phase::Exit:
+                    b->OnCollisionExit(collision);
+                    break;
             }
         }
     }
@@ -163,4 +177,3 @@ Collision ContactReporter::Describe(const Pair& pair, bool fromA) {
 }
 
 }  // namespace engine
-

@@ -1,7 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+#include <btBulletCollisionCommon.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
@@ -32,7 +32,8 @@ std::shared_ptr<btCollisionShape> MeshCollider::BuildConvexShape(const Vector3& 
 
 std::shared_ptr<btCollisionShape> MeshCollider::BuildHull(const Vector3& scale) const {
     auto hull = std::make_shared<btConvexHullShape>();
-    for (const Vector3& v : mesh_->vertices) hull->addPoint(bullet::ToBt(Vector3::Scale(v, scale)), false);
+    for (const Vector3& v : mesh_->vertices)
+        hull->addPoint(bullet::ToBt(Vector3::Scale(v, scale)), false);
     hull->recalcLocalAabb();
     hull->setMargin(0.01f);
     return hull;

@@ -22,7 +22,8 @@ public:
 
     // Barycentric coordinate and texture coordinate of `worldPoint` on triangle `triangle`.
     // False when the mesh has no such triangle; the texture coordinate stays zero without uvs.
-    bool SurfaceAt(int triangle, const Vector3& worldPoint, Vector3& barycentric, Vector2& uv) const;
+    bool SurfaceAt(int triangle, const Vector3& worldPoint, Vector3& barycentric,
+                   Vector2& uv) const;
 
 private:
     std::shared_ptr<btCollisionShape> BuildHull(const Vector3& scale) const;

@@ -56,7 +56,9 @@ void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-std::string NameOf(const Component* c) { return c->gameObject() ? c->gameObject()->name() : std::string(); }
+std::string NameOf(const Component* c) {
+    return c->gameObject() ? c->gameObject()->name() : std::string();
+}
 
 }  // namespace
 
@@ -120,7 +122,9 @@ void PhysicsModule::RemoveCollider(Collider* collider) {
     reporter_.Forget(s.id);
 }
 
-void PhysicsModule::ColliderChanged(Collider* collider) { MarkDirty(collider); }
+void PhysicsModule::ColliderChanged(Collider* collider) {
+    MarkDirty(collider);
+}
 
 void PhysicsModule::AddBody(Rigidbody* body) {
     auto& s = body->physicsState();
@@ -253,9 +257,11 @@ void PhysicsModule::Place(Collider* c) {
     const bool child = body && !c->isTrigger() && !(c->isConcave() && body->isKinematic());
     if (child && c->isConcave()) {
         Debug::LogWarning("MeshCollider '" + NameOf(c) +
-                          "': a triangle mesh cannot move with a non-kinematic rigidbody; its convex hull is used");
+                          "': a triangle mesh cannot move with a non-kinematic rigidbody; its "
+                          "convex hull is used");
     }
-    s.shape = child && c->isConcave() ? c->BuildConvexShape(s.seenScale) : c->BuildShape(s.seenScale);
+    s.shape =
+        child && c->isConcave() ? c->BuildConvexShape(s.seenScale) : c->BuildShape(s.seenScale);
     if (!s.shape) return;
     s.shape->setUserPointer(c);
     s.body = body;
@@ -273,7 +279,8 @@ void PhysicsModule::Place(Collider* c) {
     s.object->setFriction(c->friction());
     s.object->setRestitution(c->bounciness());
     if (c->isTrigger()) {
-        s.object->setCollisionFlags(s.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        s.object->setCollisionFlags(s.object->getCollisionFlags() |
+                                    btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
     s.object->setWorldTransform(PoseOf(c));
     if (body) {
@@ -328,7 +335,8 @@ void PhysicsModule::Rebuild(Rigidbody* b) {
     s.autoCenterOfMass = total > 0.0f ? weighted / total : Vector3::zero();
 
     const btTransform frame = FrameOf(b);
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(s.children.size()) + 1);
+    auto compound =
+        std::make_unique<btCompoundShape>(true, static_cast<int>(s.children.size()) + 1);
     for (Collider* c : s.children) {
         compound->addChildShape(frame.inverse() * PoseOf(c), c->physicsState().shape.get());
     }
@@ -386,7 +394,8 @@ void PhysicsModule::SyncBody(Rigidbody* b, float dt) {
     if (t->version() != s.seenVersion) {
         const btTransform frame = FrameOf(b);
         if (!Finite(frame)) {
-            Debug::LogWarning("Rigidbody '" + NameOf(b) + "': its transform was set to NaN or infinity; restored");
+            Debug::LogWarning("Rigidbody '" + NameOf(b) +
+                              "': its transform was set to NaN or infinity; restored");
             const btTransform& current = rb.getWorldTransform();
             const Quaternion q = FromBt(current.getRotation());
             t->SetPositionAndRotation(FromBt(current.getOrigin()) - q * b->centerOfMass(), q);
@@ -395,7 +404,8 @@ void PhysicsModule::SyncBody(Rigidbody* b, float dt) {
             const Vector3 moved = to - s.kinematicPosition;
             rb.setWorldTransform(frame);
             if (moved.magnitude() > KinematicTeleport) rb.setInterpolationWorldTransform(frame);
-            s.preStepVelocity = moved.magnitude() > KinematicTeleport ? Vector3::zero() : moved / dt;
+            s.preStepVelocity =
+                moved.magnitude() > KinematicTeleport ? Vector3::zero() : moved / dt;
             s.kinematicPosition = to;
             s.kinematicRotation = t->rotation();
         } else {
@@ -447,7 +457,8 @@ void PhysicsModule::SyncStatic(Collider* c) {
     }
     const btTransform pose = PoseOf(c);
     if (!Finite(pose)) {
-        Debug::LogWarning("Collider '" + NameOf(c) + "': its transform is NaN or infinite; left where it was");
+        Debug::LogWarning("Collider '" + NameOf(c) +
+                          "': its transform is NaN or infinite; left where it was");
         return;
     }
     s.object->setWorldTransform(pose);
@@ -485,7 +496,8 @@ void PhysicsModule::RunWheels(float dt) {
         int grounded = 0;
         for (Collider* w : s.wheels) {
             auto* wheel = static_cast<WheelCollider*>(w);
-            wheel->CastGround(queries_, static_cast<int>(world_.layers().MaskOf(w->gameObject()->layer())));
+            wheel->CastGround(queries_,
+                              static_cast<int>(world_.layers().MaskOf(w->gameObject()->layer())));
             if (wheel->isGrounded()) ++grounded;
         }
         const Vector3 g = b->useGravity() ? gravity_ : Vector3::zero();
@@ -540,8 +552,9 @@ void PhysicsModule::StopBody(Rigidbody* b, const char* why) {
     s.body->forceActivationState(DISABLE_SIMULATION);
     s.stopped = true;
     const Vector3 p = b->transform()->position();
-    Debug::LogWarning("Rigidbody '" + NameOf(b) + "' " + why + " at (" + std::to_string(p.x) + ", " +
-                      std::to_string(p.y) + ", " + std::to_string(p.z) + "); stopped until it is moved");
+    Debug::LogWarning("Rigidbody '" + NameOf(b) + "' " + why + " at (" + std::to_string(p.x) +
+                      ", " + std::to_string(p.y) + ", " + std::to_string(p.z) +
+                      "); stopped until it is moved");
 }
 
 }  // namespace engine

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -58,7 +58,9 @@ bool ValidCast(const Vector3& origin, const Vector3& direction, float maxDistanc
            !std::isnan(maxDistance) && maxDistance > 0.0f;
 }
 
-float Reach(float maxDistance) { return std::min(maxDistance, 1.0e6f); }
+float Reach(float maxDistance) {
+    return std::min(maxDistance, 1.0e6f);
+}
 
 class RayCallback : public btCollisionWorld::RayResultCallback {
 public:
@@ -70,11 +72,13 @@ public:
         return filter_.AcceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
+                             bool normalInWorldSpace) override {
         const Resolved resolved = Resolve(r.m_collisionObject, r.m_localShapeInfo);
         if (!filter_.Accepts(resolved.collider)) return m_closestHitFraction;
         btVector3 normal = r.m_hitNormalLocal;
-        if (!normalInWorldSpace) normal = r.m_collisionObject->getWorldTransform().getBasis() * normal;
+        if (!normalInWorldSpace)
+            normal = r.m_collisionObject->getWorldTransform().getBasis() * normal;
         hits.push_back({resolved, r.m_hitFraction, normal});
         m_collisionObject = r.m_collisionObject;
         if (all_) return m_closestHitFraction;
@@ -102,15 +106,18 @@ public:
         return filter_.AcceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                             bool normalInWorldSpace) override {
         const Resolved resolved = Resolve(r.m_hitCollisionObject, r.m_localShapeInfo);
-        if (!filter_.Accepts(resolved.collider) || r.m_hitFraction <= 0.0f) return m_closestHitFraction;
+        if (!filter_.Accepts(resolved.collider) || r.m_hitFraction <= 0.0f)
+            return m_closestHitFraction;
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         found = resolved;
         point = r.m_hitPointLocal;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 
@@ -131,14 +138,17 @@ public:
         return filter_.AcceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
-                             const btCollisionObjectWrapper* b, int, int indexB) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int,
+                             int indexA, const btCollisionObjectWrapper* b, int,
+                             int indexB) override {
         if (cp.getDistance() > 0.0f) return 0.0f;
         const bool probeIsA = a->getCollisionObject() == probe_;
-        const btCollisionObject* other = probeIsA ? b->getCollisionObject() : a->getCollisionObject();
+        const btCollisionObject* other =
+            probeIsA ? b->getCollisionObject() : a->getCollisionObject();
         const int index = probeIsA ? indexB : indexA;
         const PhysicsTag* tag = PhysicsWorld::TagOf(other);
-        Collider* collider = tag && tag->collider ? tag->collider : PhysicsWorld::ColliderOf(other, index);
+        Collider* collider =
+            tag && tag->collider ? tag->collider : PhysicsWorld::ColliderOf(other, index);
         if (filter_.Accepts(collider)) found.push_back(collider);
         return 0.0f;
     }
@@ -161,8 +171,9 @@ bool PhysicsQueries::Raycast(const Vector3& origin, const Vector3& direction, fl
     world_.dynamics().rayTest(ToBt(origin), ToBt(origin + dir * reach), callback);
     if (callback.hits.empty()) return false;
     if (hit) {
-        const auto& best = *std::min_element(callback.hits.begin(), callback.hits.end(),
-                                             [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+        const auto& best =
+            *std::min_element(callback.hits.begin(), callback.hits.end(),
+                              [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
         const float distance = best.fraction * reach;
         *hit = MakeHit(best.resolved, origin + dir * distance, FromBt(best.normal), distance);
     }
@@ -170,7 +181,8 @@ bool PhysicsQueries::Raycast(const Vector3& origin, const Vector3& direction, fl
 }
 
 std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                   float maxDistance, const QueryFilter& filter) const {
+                                                   float maxDistance,
+                                                   const QueryFilter& filter) const {
     std::vector<RaycastHit> result;
     if (!ValidCast(origin, direction, maxDistance)) return result;
     const Vector3 dir = direction.normalized();
@@ -185,14 +197,17 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Vector3& origin, const 
         });
         if (seen) continue;
         const float distance = found.fraction * reach;
-        result.push_back(MakeHit(found.resolved, origin + dir * distance, FromBt(found.normal), distance));
+        result.push_back(
+            MakeHit(found.resolved, origin + dir * distance, FromBt(found.normal), distance));
     }
     return result;
 }
 
 bool PhysicsQueries::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
-                                float maxDistance, const QueryFilter& filter, RaycastHit* hit) const {
-    if (!ValidCast(origin, direction, maxDistance) || !std::isfinite(radius) || radius <= 0.0f) return false;
+                                float maxDistance, const QueryFilter& filter,
+                                RaycastHit* hit) const {
+    if (!ValidCast(origin, direction, maxDistance) || !std::isfinite(radius) || radius <= 0.0f)
+        return false;
     const Vector3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
     btSphereShape sphere(radius);

@@ -23,8 +23,8 @@ public:
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                        float maxDistance, const QueryFilter& filter) const;
     // Colliders that the sphere already overlaps at its start are not reported.
-    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
-                    const QueryFilter& filter, RaycastHit* hit) const;
+    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                    float maxDistance, const QueryFilter& filter, RaycastHit* hit) const;
     // In the order the colliders joined the world.
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                          const QueryFilter& filter) const;

@@ -1,8 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -32,7 +32,9 @@ bool IsDynamicBody(const PhysicsTag& tag) {
     return !tag.collider && tag.body && !tag.body->isKinematic();
 }
 
-bool IsTrigger(const PhysicsTag& tag) { return tag.collider && tag.collider->isTrigger(); }
+bool IsTrigger(const PhysicsTag& tag) {
+    return tag.collider && tag.collider->isTrigger();
+}
 
 }  // namespace
 
@@ -86,23 +88,31 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-void PhysicsWorld::AddBody(btRigidBody* body) { dynamics_->addRigidBody(body); }
+void PhysicsWorld::AddBody(btRigidBody* body) {
+    dynamics_->addRigidBody(body);
+}
 
-void PhysicsWorld::RemoveBody(btRigidBody* body) { dynamics_->removeRigidBody(body); }
+void PhysicsWorld::RemoveBody(btRigidBody* body) {
+    dynamics_->removeRigidBody(body);
+}
 
 void PhysicsWorld::AddStatic(btCollisionObject* object) {
     object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
-    dynamics_->addCollisionObject(object, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter);
+    dynamics_->addCollisionObject(object, btBroadphaseProxy::StaticFilter,
+                                  btBroadphaseProxy::AllFilter);
     object->forceActivationState(ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::AddFollower(btCollisionObject* object) {
     object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    dynamics_->addCollisionObject(object, btBroadphaseProxy::KinematicFilter, btBroadphaseProxy::AllFilter);
+    dynamics_->addCollisionObject(object, btBroadphaseProxy::KinematicFilter,
+                                  btBroadphaseProxy::AllFilter);
     object->forceActivationState(DISABLE_DEACTIVATION);
 }
 
-void PhysicsWorld::RemoveObject(btCollisionObject* object) { dynamics_->removeCollisionObject(object); }
+void PhysicsWorld::RemoveObject(btCollisionObject* object) {
+    dynamics_->removeCollisionObject(object);
+}
 
 void PhysicsWorld::Step(float dt) {
     activeWorld = this;

@@ -28,15 +28,15 @@ Rigidbody::~Rigidbody() {
 
 bool Rigidbody::Check(const Vector3& v, const char* what) const {
     if (v.isFinite()) return true;
-    Debug::LogWarning("Rigidbody '" + (gameObject() ? gameObject()->name() : std::string()) + "': " +
-                      what + " got a NaN or infinite vector; ignored");
+    Debug::LogWarning("Rigidbody '" + (gameObject() ? gameObject()->name() : std::string()) +
+                      "': " + what + " got a NaN or infinite vector; ignored");
     return false;
 }
 
 bool Rigidbody::Check(float v, const char* what) const {
     if (std::isfinite(v)) return true;
-    Debug::LogWarning("Rigidbody '" + (gameObject() ? gameObject()->name() : std::string()) + "': " +
-                      what + " got a NaN or infinite value; ignored");
+    Debug::LogWarning("Rigidbody '" + (gameObject() ? gameObject()->name() : std::string()) +
+                      "': " + what + " got a NaN or infinite value; ignored");
     return false;
 }
 
@@ -88,7 +88,9 @@ void Rigidbody::SetMaxAngularVelocity(float value) {
     if (Check(value, "SetMaxAngularVelocity")) maxAngularVelocity_ = std::max(value, 0.0f);
 }
 
-Vector3 Rigidbody::centerOfMass() const { return customCenter_ ? *customCenter_ : state_.autoCenterOfMass; }
+Vector3 Rigidbody::centerOfMass() const {
+    return customCenter_ ? *customCenter_ : state_.autoCenterOfMass;
+}
 
 void Rigidbody::SetCenterOfMass(const Vector3& local) {
     if (!Check(local, "SetCenterOfMass")) return;
@@ -133,9 +135,13 @@ Vector3 Rigidbody::GetPointVelocity(const Vector3& worldPoint) const {
     return velocity() + Vector3::Cross(angularVelocity(), worldPoint - worldCenterOfMass());
 }
 
-Vector3 Rigidbody::position() const { return transform()->position(); }
+Vector3 Rigidbody::position() const {
+    return transform()->position();
+}
 
-Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
+Quaternion Rigidbody::rotation() const {
+    return transform()->rotation();
+}
 
 void Rigidbody::MovePosition(const Vector3& position) {
     if (Check(position, "MovePosition")) transform()->SetPosition(position);
@@ -181,7 +187,8 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
     if (Check(force, "AddRelativeForce")) AddForce(transform()->rotation() * force, mode);
 }
 
-void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPosition, ForceMode mode) {
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPosition,
+                                   ForceMode mode) {
     if (!Check(force, "AddForceAtPosition") || !Check(worldPosition, "AddForceAtPosition")) return;
     if (!state_.body || isKinematic_) return;
     const btVector3 f = ToBt(ScaleForMode(force, mode));
@@ -197,7 +204,8 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPos
 void Rigidbody::AddForceAtPositionQuietly(const Vector3& force, const Vector3& worldPosition) {
     if (!Check(force, "AddForceAtPosition") || !Check(worldPosition, "AddForceAtPosition")) return;
     if (!state_.body || isKinematic_) return;
-    state_.body->applyForce(ToBt(force), ToBt(worldPosition) - state_.body->getCenterOfMassPosition());
+    state_.body->applyForce(ToBt(force),
+                            ToBt(worldPosition) - state_.body->getCenterOfMassPosition());
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
@@ -230,7 +238,9 @@ bool Rigidbody::IsSleeping() const {
     return state_.body && state_.body->getActivationState() == ISLAND_SLEEPING;
 }
 
-void Rigidbody::OnEnable() { PhysicsModule::Get()->AddBody(this); }
+void Rigidbody::OnEnable() {
+    PhysicsModule::Get()->AddBody(this);
+}
 
 void Rigidbody::OnDisable() {
     if (PhysicsModule* module = PhysicsModule::Find()) module->RemoveBody(this);
@@ -252,16 +262,20 @@ void Rigidbody::ApplySettings() {
             inertia = btVector3(1, 1, 1) * (0.1f * mass_);
         }
         body.setMassProps(mass_, inertia);
-        if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
+        if (body.getActivationState() == DISABLE_DEACTIVATION)
+            body.forceActivationState(ACTIVE_TAG);
     }
     body.updateInertiaTensor();
     body.setDamping(0.0f, 0.0f);
-    const Vector3 g = useGravity_ && !isKinematic_ ? PhysicsModule::Get()->gravity() : Vector3::zero();
+    const Vector3 g =
+        useGravity_ && !isKinematic_ ? PhysicsModule::Get()->gravity() : Vector3::zero();
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(ToBt(g));
-    body.setLinearFactor(btVector3((constraints_ & FreezePositionX) ? 0 : 1, (constraints_ & FreezePositionY) ? 0 : 1,
+    body.setLinearFactor(btVector3((constraints_ & FreezePositionX) ? 0 : 1,
+                                   (constraints_ & FreezePositionY) ? 0 : 1,
                                    (constraints_ & FreezePositionZ) ? 0 : 1));
-    body.setAngularFactor(btVector3((constraints_ & FreezeRotationX) ? 0 : 1, (constraints_ & FreezeRotationY) ? 0 : 1,
+    body.setAngularFactor(btVector3((constraints_ & FreezeRotationX) ? 0 : 1,
+                                    (constraints_ & FreezeRotationY) ? 0 : 1,
                                     (constraints_ & FreezeRotationZ) ? 0 : 1));
     if (detection_ == CollisionDetectionMode::Continuous && !state_.empty) {
         btVector3 lo, hi;

@@ -66,7 +66,8 @@ public:
 
     Vector3 position() const;
     Quaternion rotation() const;
-    // Moves the object; a kinematic body sweeps there during the next step and pushes what it meets.
+    // Moves the object; a kinematic body sweeps there during the next step and pushes what it
+    // meets.
     void MovePosition(const Vector3& position);
     void MoveRotation(const Quaternion& rotation);
 

@@ -31,8 +31,8 @@ float EffectiveMass(const Rigidbody& body, const Vector3& point, const Vector3& 
 
 bool WheelCollider::Check(float value, const char* what) const {
     if (std::isfinite(value)) return true;
-    Debug::LogWarning("WheelCollider '" + (gameObject() ? gameObject()->name() : std::string()) + "': " +
-                      what + " got a NaN or infinite value; ignored");
+    Debug::LogWarning("WheelCollider '" + (gameObject() ? gameObject()->name() : std::string()) +
+                      "': " + what + " got a NaN or infinite value; ignored");
     return false;
 }
 
@@ -61,22 +61,23 @@ void WheelCollider::SetMass(float mass) {
 }
 
 void WheelCollider::SetSuspensionSpring(const JointSpring& spring) {
-    if (Check(spring.spring, "SetSuspensionSpring") && Check(spring.damper, "SetSuspensionSpring")) {
+    if (Check(spring.spring, "SetSuspensionSpring") &&
+        Check(spring.damper, "SetSuspensionSpring")) {
         spring_ = {std::max(spring.spring, 0.0f), std::max(spring.damper, 0.0f)};
     }
 }
 
 void WheelCollider::SetForwardFriction(const WheelFrictionCurve& curve) {
-    if (Check(curve.extremumSlip + curve.extremumValue + curve.asymptoteSlip + curve.asymptoteValue +
-                  curve.stiffness,
+    if (Check(curve.extremumSlip + curve.extremumValue + curve.asymptoteSlip +
+                  curve.asymptoteValue + curve.stiffness,
               "SetForwardFriction")) {
         forward_ = curve;
     }
 }
 
 void WheelCollider::SetSidewaysFriction(const WheelFrictionCurve& curve) {
-    if (Check(curve.extremumSlip + curve.extremumValue + curve.asymptoteSlip + curve.asymptoteValue +
-                  curve.stiffness,
+    if (Check(curve.extremumSlip + curve.extremumValue + curve.asymptoteSlip +
+                  curve.asymptoteValue + curve.stiffness,
               "SetSidewaysFriction")) {
         sideways_ = curve;
     }
@@ -94,7 +95,9 @@ void WheelCollider::SetSteerAngle(float degrees) {
     if (Check(degrees, "SetSteerAngle")) steerAngle_ = degrees;
 }
 
-float WheelCollider::rpm() const { return angularVelocity_ * 60.0f / (2.0f * Mathf::PI); }
+float WheelCollider::rpm() const {
+    return angularVelocity_ * 60.0f / (2.0f * Mathf::PI);
+}
 
 bool WheelCollider::GetGroundHit(WheelHit& hit) const {
     if (!grounded_) return false;
@@ -113,7 +116,8 @@ void WheelCollider::GetWorldPose(Vector3& position, Quaternion& rotation) const 
     const float drop = grounded_ ? Mathf::Clamp(hitDistance_ - radius_, 0.0f, suspensionDistance_)
                                  : suspensionDistance_;
     position = t->TransformPoint(center_) - t->up() * drop;
-    rotation = t->rotation() * Quaternion::Euler(0.0f, steerAngle_, 0.0f) * Quaternion::Euler(spinAngle_, 0.0f, 0.0f);
+    rotation = t->rotation() * Quaternion::Euler(0.0f, steerAngle_, 0.0f) *
+               Quaternion::Euler(spinAngle_, 0.0f, 0.0f);
 }
 
 bool WheelCollider::wantsToDrive() const {
@@ -150,7 +154,8 @@ void WheelCollider::ApplyForces(float dt, int groundedWheels, const Vector3& gra
     const Transform* t = transform();
     const Vector3 up = t->up();
     const Vector3 n = hit_.normal;
-    const Vector3 heading = t->rotation() * Quaternion::Euler(0.0f, steerAngle_, 0.0f) * Vector3::forward();
+    const Vector3 heading =
+        t->rotation() * Quaternion::Euler(0.0f, steerAngle_, 0.0f) * Vector3::forward();
     Vector3 f = Vector3::ProjectOnPlane(heading, n).normalized();
     if (f.sqrMagnitude() < 0.5f) f = Vector3::ProjectOnPlane(t->forward(), n).normalized();
     const Vector3 side = Vector3::Cross(n, f);

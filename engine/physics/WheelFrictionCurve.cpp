@@ -13,7 +13,8 @@ float WheelFrictionCurve::Evaluate(float slip) const {
     if (s <= extremumSlip) {
         value = extremumSlip > 0.0f ? extremumValue * s / extremumSlip : extremumValue;
     } else if (s < asymptoteSlip) {
-        value = Mathf::Lerp(extremumValue, asymptoteValue, (s - extremumSlip) / (asymptoteSlip - extremumSlip));
+        value = Mathf::Lerp(extremumValue, asymptoteValue,
+                            (s - extremumSlip) / (asymptoteSlip - extremumSlip));
     } else {
         value = asymptoteValue;
     }

@@ -17,7 +17,9 @@ constexpr float StaticSpeed = 1.0f;
 // at low speed does not read as sliding.
 constexpr float SlipAngleMinSpeed = 0.5f;
 
-float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+float Sign(float v) {
+    return v < 0.0f ? -1.0f : 1.0f;
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ WheelSolver::Output WheelSolver::Solve(const Input& in) {
     const float dt = std::max(in.dt, 1e-4f);
     const float radius = std::max(in.radius, 0.01f);
     const float capF = std::max(out.load * in.forward.extremumValue * in.forward.stiffness, 1e-3f);
-    const float capS = std::max(out.load * in.sideways.extremumValue * in.sideways.stiffness, 1e-3f);
+    const float capS =
+        std::max(out.load * in.sideways.extremumValue * in.sideways.stiffness, 1e-3f);
     const float vf = in.forwardSpeed;
     const float vs = in.sideSpeed;
     const float speed = std::hypot(vf, vs);
@@ -57,8 +60,10 @@ WheelSolver::Output WheelSolver::Solve(const Input& in) {
         const float slideF = out.load * in.forward.asymptoteValue * in.forward.stiffness;
         const float slideS = out.load * in.sideways.asymptoteValue * in.sideways.stiffness;
         const float inv = speed > 1e-4f ? 1.0f / speed : 0.0f;
-        out.forwardForce = Mathf::Clamp(stopF, -slideF * std::fabs(vf) * inv, slideF * std::fabs(vf) * inv);
-        out.sideForce = Mathf::Clamp(latCancel, -slideS * std::fabs(vs) * inv, slideS * std::fabs(vs) * inv);
+        out.forwardForce =
+            Mathf::Clamp(stopF, -slideF * std::fabs(vf) * inv, slideF * std::fabs(vf) * inv);
+        out.sideForce =
+            Mathf::Clamp(latCancel, -slideS * std::fabs(vs) * inv, slideS * std::fabs(vs) * inv);
         out.forwardSlip = -Sign(vf) * in.forward.asymptoteSlip;
         out.sliding = true;
         return out;

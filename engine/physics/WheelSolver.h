@@ -15,8 +15,8 @@ struct WheelSolver {
         float compressionSpeed = 0.0f;  // m/s, positive while compressing
         float suspensionDistance = 0.3f;
         JointSpring spring;
-        float forwardSpeed = 0.0f;  // m/s
-        float sideSpeed = 0.0f;     // m/s, positive to the right
+        float forwardSpeed = 0.0f;    // m/s
+        float sideSpeed = 0.0f;       // m/s, positive to the right
         float forwardGravity = 0.0f;  // m/s² along the same axes
         float sideGravity = 0.0f;
         float forwardMass = 0.0f;  // kg of the car this wheel moves along each axis

@@ -6,10 +6,18 @@
 
 namespace engine::box2d {
 
-inline b2Vec2 ToB2(const Vector2& v) { return {v.x, v.y}; }
-inline Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(const Vector2& v) {
+    return {v.x, v.y};
+}
+inline Vector2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 // A 2D object turns about z; Box2D and the engine both count counter-clockwise in x-right, y-up.
-inline float AngleOf(const Quaternion& rotation) { return rotation.eulerAngles().z * Mathf::Deg2Rad; }
-inline Quaternion RotationOf(float radians) { return Quaternion::Euler(0.0f, 0.0f, radians * Mathf::Rad2Deg); }
+inline float AngleOf(const Quaternion& rotation) {
+    return rotation.eulerAngles().z * Mathf::Deg2Rad;
+}
+inline Quaternion RotationOf(float radians) {
+    return Quaternion::Euler(0.0f, 0.0f, radians * Mathf::Rad2Deg);
+}
 
 }  // namespace engine::box2d

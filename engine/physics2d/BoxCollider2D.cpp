@@ -20,7 +20,8 @@ Collider2D::Outline BoxCollider2D::BuildOutline(const Vector2& scale) const {
     const float hy = std::max(size_.y * std::fabs(scale.y) * 0.5f, 0.005f);
     const Vector2 c{offset().x * scale.x, offset().y * scale.y};
     Outline outline;
-    outline.polygons.push_back({{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}});
+    outline.polygons.push_back(
+        {{c.x - hx, c.y - hy}, {c.x + hx, c.y - hy}, {c.x + hx, c.y + hy}, {c.x - hx, c.y + hy}});
     return outline;
 }
 

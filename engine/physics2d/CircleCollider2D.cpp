@@ -20,7 +20,8 @@ Collider2D::Outline CircleCollider2D::BuildOutline(const Vector2& scale) const {
     Outline outline;
     outline.circle = true;
     outline.circleCenter = {offset().x * scale.x, offset().y * scale.y};
-    outline.circleRadius = std::max(radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y)), 0.001f);
+    outline.circleRadius =
+        std::max(radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y)), 0.001f);
     return outline;
 }
 

@@ -40,7 +40,9 @@ void Collider2D::SetBounciness(float bounciness) {
     ShapeChanged();
 }
 
-void Collider2D::OnEnable() { Physics2DModule::Get()->AddCollider(this); }
+void Collider2D::OnEnable() {
+    Physics2DModule::Get()->AddCollider(this);
+}
 
 void Collider2D::OnDisable() {
     if (Physics2DModule* module = Physics2DModule::Find()) module->RemoveCollider(this);

@@ -24,7 +24,8 @@ std::vector<Behaviour*> Receivers(Collider2D& collider) {
     std::vector<Behaviour*> receivers = collider.gameObject()->GetComponents<Behaviour>();
     if (Rigidbody2D* body = collider.attachedRigidbody()) {
         if (body->gameObject() != collider.gameObject()) {
-            for (Behaviour* b : body->gameObject()->GetComponents<Behaviour>()) receivers.push_back(b);
+            for (Behaviour* b : body->gameObject()->GetComponents<Behaviour>())
+                receivers.push_back(b);
         }
     }
     return receivers;
@@ -62,7 +63,8 @@ void ContactReporter2D::Collect(b2World& world) {
         // Box2D's normal points from fixture A to fixture B.
         const Vector2 normal = FromB2(manifold.normal) * (aFirst ? -1.0f : 1.0f);
         for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
-            pair.points.push_back({FromB2(manifold.points[i]), normal, manifold.separations[i], pair.b.get(), pair.a.get()});
+            pair.points.push_back({FromB2(manifold.points[i]), normal, manifold.separations[i],
+                                   pair.b.get(), pair.a.get()});
         }
     }
 }
@@ -81,7 +83,8 @@ void ContactReporter2D::Dispatch() {
     for (const auto& change : changes) {
         const auto& source = change.phase == Phase::Exit ? ended : current_;
         const auto it = source.find(change.pair);
-        if (it != source.end() && Alive(it->second.a, it->second.b)) DispatchPair(it->second, change.phase);
+        if (it != source.end() && Alive(it->second.a, it->second.b))
+            DispatchPair(it->second, change.phase);
     }
 }
 
@@ -126,7 +129,8 @@ Collision2D ContactReporter2D::Describe(const Pair& pair, bool fromA) {
     c.transform = c.rigidbody ? c.rigidbody->transform() : other.transform();
     c.relativeVelocity = BodyVelocity(self) - BodyVelocity(other);
     const float sign = fromA ? 1.0f : -1.0f;
-    for (const ContactPoint2D& p : pair.points) c.contacts.push_back({p.point, p.normal * sign, p.separation, &other, &self});
+    for (const ContactPoint2D& p : pair.points)
+        c.contacts.push_back({p.point, p.normal * sign, p.separation, &other, &self});
     return c;
 }
 

@@ -68,11 +68,17 @@ void HingeJoint2D::SetEnableCollision(bool enable) {
     Changed();
 }
 
-float HingeJoint2D::jointAngle() const { return joint ? joint->GetJointAngle() * Mathf::Rad2Deg : 0.0f; }
+float HingeJoint2D::jointAngle() const {
+    return joint ? joint->GetJointAngle() * Mathf::Rad2Deg : 0.0f;
+}
 
-float HingeJoint2D::jointSpeed() const { return joint ? joint->GetJointSpeed() * Mathf::Rad2Deg : 0.0f; }
+float HingeJoint2D::jointSpeed() const {
+    return joint ? joint->GetJointSpeed() * Mathf::Rad2Deg : 0.0f;
+}
 
-Rigidbody2D* HingeJoint2D::attachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
+Rigidbody2D* HingeJoint2D::attachedRigidbody() const {
+    return GetComponent<Rigidbody2D>();
+}
 
 void HingeJoint2D::ApplyMotorAndLimits() {
     if (!joint) return;
@@ -85,7 +91,9 @@ void HingeJoint2D::ApplyMotorAndLimits() {
     joint->GetBodyB()->SetAwake(true);
 }
 
-void HingeJoint2D::OnEnable() { Physics2DModule::Get()->AddJoint(this); }
+void HingeJoint2D::OnEnable() {
+    Physics2DModule::Get()->AddJoint(this);
+}
 
 void HingeJoint2D::OnDisable() {
     if (Physics2DModule* module = Physics2DModule::Find()) module->RemoveJoint(this);

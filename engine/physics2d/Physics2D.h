@@ -19,7 +19,8 @@ public:
     static RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction,
                                 float distance = std::numeric_limits<float>::infinity(),
                                 int layerMask = DefaultRaycastLayers);
-    static std::vector<Collider2D*> OverlapCircleAll(const Vector2& center, float radius, int layerMask = AllLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(const Vector2& center, float radius,
+                                                     int layerMask = AllLayers);
     static Collider2D* OverlapPoint(const Vector2& point, int layerMask = AllLayers);
 
     static Vector2 gravity();

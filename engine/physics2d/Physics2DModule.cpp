@@ -40,7 +40,9 @@ void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-Vector2 Flat(const Vector3& v) { return {v.x, v.y}; }
+Vector2 Flat(const Vector3& v) {
+    return {v.x, v.y};
+}
 
 // Box2D welds points closer than half its linear slop and, left with too few, silently makes a
 // 2 m box; such slivers are dropped instead.
@@ -48,11 +50,13 @@ bool Solid(const std::vector<b2Vec2>& points) {
     if (points.size() < 3 || points.size() > b2_maxPolygonVertices) return false;
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (std::size_t j = i + 1; j < points.size(); ++j) {
-            if (b2DistanceSquared(points[i], points[j]) < b2_linearSlop * b2_linearSlop) return false;
+            if (b2DistanceSquared(points[i], points[j]) < b2_linearSlop * b2_linearSlop)
+                return false;
         }
     }
     float area = 0.0f;
-    for (std::size_t i = 0; i < points.size(); ++i) area += b2Cross(points[i], points[(i + 1) % points.size()]);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        area += b2Cross(points[i], points[(i + 1) % points.size()]);
     return std::fabs(area) * 0.5f > 1e-5f;
 }
 
@@ -120,7 +124,9 @@ Physics2DModule* Physics2DModule::Get() {
     return Runtime::Current()->AddModule(std::make_unique<Physics2DModule>());
 }
 
-Vector2 Physics2DModule::gravity() const { return FromB2(world_->GetGravity()); }
+Vector2 Physics2DModule::gravity() const {
+    return FromB2(world_->GetGravity());
+}
 
 void Physics2DModule::SetGravity(const Vector2& gravity) {
     if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) {
@@ -163,7 +169,9 @@ void Physics2DModule::RemoveCollider(Collider2D* collider) {
     reporter_.Forget(s.id);
 }
 
-void Physics2DModule::ColliderChanged(Collider2D* collider) { MarkDirty(collider); }
+void Physics2DModule::ColliderChanged(Collider2D* collider) {
+    MarkDirty(collider);
+}
 
 void Physics2DModule::AddBody(Rigidbody2D* body) {
     auto& s = body->physicsState();
@@ -225,7 +233,9 @@ void Physics2DModule::RemoveJoint(HingeJoint2D* joint) {
     Erase(dirtyJoints_, joint);
 }
 
-void Physics2DModule::JointChanged(HingeJoint2D* joint) { MarkDirty(joint); }
+void Physics2DModule::JointChanged(HingeJoint2D* joint) {
+    MarkDirty(joint);
+}
 
 void Physics2DModule::JointsOf(Rigidbody2D* body) {
     for (HingeJoint2D* j : joints_) {
@@ -302,7 +312,9 @@ void Physics2DModule::Place(Collider2D* c) {
         def.angle = AngleOf(t->rotation());
         target = s.ownBody = world_->CreateBody(&def);
     }
-    const auto local = [&](const Vector2& p) { return ToB2(Flat(origin + toBody * Vector3(p.x, p.y, 0.0f))); };
+    const auto local = [&](const Vector2& p) {
+        return ToB2(Flat(origin + toBody * Vector3(p.x, p.y, 0.0f)));
+    };
     const Collider2D::Outline outline = c->BuildOutline(Flat(s.seenScale));
     b2FixtureDef def;
     def.density = 1.0f;
@@ -361,13 +373,15 @@ void Physics2DModule::BuildJoint(HingeJoint2D* j) {
     DropJoint(j);
     Rigidbody2D* own = j->attachedRigidbody();
     if (!own || !own->physicsState().registered) {
-        Debug::LogWarning("HingeJoint2D '" + j->gameObject()->name() + "' needs an enabled Rigidbody2D on its object");
+        Debug::LogWarning("HingeJoint2D '" + j->gameObject()->name() +
+                          "' needs an enabled Rigidbody2D on its object");
         return;
     }
     Rigidbody2D* other = j->connectedBody();
     b2Body* a = other && other->physicsState().registered ? other->physicsState().body : Ground();
     b2RevoluteJointDef def;
-    const Vector3 anchor = own->transform()->TransformPoint(Vector3(j->anchor().x, j->anchor().y, 0.0f));
+    const Vector3 anchor =
+        own->transform()->TransformPoint(Vector3(j->anchor().x, j->anchor().y, 0.0f));
     def.Initialize(a, own->physicsState().body, ToB2(Flat(anchor)));
     def.collideConnected = j->enableCollision();
     def.userData.pointer = reinterpret_cast<uintptr_t>(j);
@@ -405,9 +419,12 @@ void Physics2DModule::SyncBody(Rigidbody2D* b, float dt) {
         const Vector2 to = Flat(t->position());
         const float angle = AngleOf(t->rotation());
         if (!std::isfinite(to.x) || !std::isfinite(to.y) || !std::isfinite(angle)) {
-            Debug::LogWarning("Rigidbody2D '" + b->gameObject()->name() + "': its transform is NaN or infinite; ignored");
-        } else if (b->isKinematic() && (to - FromB2(s.body->GetPosition())).magnitude() < KinematicTeleport) {
-            // Moved by its transform: it sweeps there during the step and pushes what is in the way.
+            Debug::LogWarning("Rigidbody2D '" + b->gameObject()->name() +
+                              "': its transform is NaN or infinite; ignored");
+        } else if (b->isKinematic() &&
+                   (to - FromB2(s.body->GetPosition())).magnitude() < KinematicTeleport) {
+            // Moved by its transform: it sweeps there during the step and pushes what is in the
+            // way.
             s.body->SetLinearVelocity(ToB2((to - FromB2(s.body->GetPosition())) / dt));
             const float turn = std::remainder(angle - s.body->GetAngle(), 2.0f * Mathf::PI);
             s.body->SetAngularVelocity(turn / dt);
@@ -428,8 +445,10 @@ void Physics2DModule::SyncOut() {
         const b2Vec2 p = s.body->GetPosition();
         const float angle = s.body->GetAngle();
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
-            Debug::LogWarning("Rigidbody2D '" + b->gameObject()->name() + "' reached an invalid state; stopped");
-            s.body->SetTransform(ToB2(Flat(b->transform()->position())), AngleOf(b->transform()->rotation()));
+            Debug::LogWarning("Rigidbody2D '" + b->gameObject()->name() +
+                              "' reached an invalid state; stopped");
+            s.body->SetTransform(ToB2(Flat(b->transform()->position())),
+                                 AngleOf(b->transform()->rotation()));
             s.body->SetLinearVelocity(b2Vec2(0, 0));
             s.body->SetAngularVelocity(0.0f);
             continue;
@@ -453,12 +472,12 @@ void Physics2DModule::Record(Rigidbody2D* b) {
 
 // --- queries ------------------------------------------------------------------------------
 
-RaycastHit2D Physics2DModule::Raycast(const Vector2& origin, const Vector2& direction, float distance,
-                                      int layerMask, bool hitTriggers) {
+RaycastHit2D Physics2DModule::Raycast(const Vector2& origin, const Vector2& direction,
+                                      float distance, int layerMask, bool hitTriggers) {
     RaycastHit2D result;
     const float length = direction.magnitude();
-    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !(length > 1e-6f) || std::isnan(distance) ||
-        distance <= 0.0f) {
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !(length > 1e-6f) ||
+        std::isnan(distance) || distance <= 0.0f) {
         return result;
     }
     Flush();
@@ -468,7 +487,8 @@ RaycastHit2D Physics2DModule::Raycast(const Vector2& origin, const Vector2& dire
         int mask;
         bool triggers;
         RaycastHit2D* hit;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             Collider2D* c = ColliderOf(fixture);
             if (!Accepts(c, mask, triggers)) return -1.0f;
             hit->point = FromB2(point);
@@ -486,10 +506,12 @@ RaycastHit2D Physics2DModule::Raycast(const Vector2& origin, const Vector2& dire
     return result;
 }
 
-std::vector<Collider2D*> Physics2DModule::OverlapCircle(const Vector2& center, float radius, int layerMask,
-                                                        bool hitTriggers) {
+std::vector<Collider2D*> Physics2DModule::OverlapCircle(const Vector2& center, float radius,
+                                                        int layerMask, bool hitTriggers) {
     std::vector<Collider2D*> found;
-    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) || radius < 0.0f) return found;
+    if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius) ||
+        radius < 0.0f)
+        return found;
     Flush();
     b2CircleShape probe;
     probe.m_radius = std::max(radius, 1e-4f);
@@ -504,7 +526,8 @@ std::vector<Collider2D*> Physics2DModule::OverlapCircle(const Vector2& center, f
             Collider2D* c = ColliderOf(fixture);
             if (!Accepts(c, mask, triggers)) return true;
             for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                if (b2TestOverlap(probe, 0, fixture->GetShape(), child, at, fixture->GetBody()->GetTransform())) {
+                if (b2TestOverlap(probe, 0, fixture->GetShape(), child, at,
+                                  fixture->GetBody()->GetTransform())) {
                     out->push_back(c);
                     break;
                 }

@@ -46,9 +46,10 @@ public:
     LayerCollisionMatrix& layers() { return layers_; }
     b2World& world() { return *world_; }
 
-    RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction, float distance, int layerMask,
-                         bool hitTriggers);
-    std::vector<Collider2D*> OverlapCircle(const Vector2& center, float radius, int layerMask, bool hitTriggers);
+    RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction, float distance,
+                         int layerMask, bool hitTriggers);
+    std::vector<Collider2D*> OverlapCircle(const Vector2& center, float radius, int layerMask,
+                                           bool hitTriggers);
     void Flush();
 
 private:

@@ -53,7 +53,8 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
 Collider2D::Outline PolygonCollider2D::BuildOutline(const Vector2& scale) const {
     std::vector<Vector2> scaled;
     scaled.reserve(points_.size());
-    for (const Vector2& p : points_) scaled.push_back({(p.x + offset().x) * scale.x, (p.y + offset().y) * scale.y});
+    for (const Vector2& p : points_)
+        scaled.push_back({(p.x + offset().x) * scale.x, (p.y + offset().y) * scale.y});
     Outline outline;
     outline.polygons = Decompose(std::move(scaled));
     return outline;

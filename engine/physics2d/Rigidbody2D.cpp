@@ -17,13 +17,18 @@ using box2d::ToB2;
 
 namespace {
 
-bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(const Vector2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
@@ -36,8 +41,8 @@ Rigidbody2D::~Rigidbody2D() {
 
 bool Rigidbody2D::Check(float v, const char* what) const {
     if (std::isfinite(v)) return true;
-    Debug::LogWarning("Rigidbody2D '" + (gameObject() ? gameObject()->name() : std::string()) + "': " + what +
-                      " got a NaN or infinite value; ignored");
+    Debug::LogWarning("Rigidbody2D '" + (gameObject() ? gameObject()->name() : std::string()) +
+                      "': " + what + " got a NaN or infinite value; ignored");
     return false;
 }
 
@@ -79,7 +84,9 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     Changed();
 }
 
-Vector2 Rigidbody2D::centerOfMass() const { return customCenter_ ? *customCenter_ : state_.autoCenterOfMass; }
+Vector2 Rigidbody2D::centerOfMass() const {
+    return customCenter_ ? *customCenter_ : state_.autoCenterOfMass;
+}
 
 void Rigidbody2D::SetCenterOfMass(const Vector2& local) {
     if (!Check(local.x + local.y, "SetCenterOfMass")) return;
@@ -93,7 +100,9 @@ Vector2 Rigidbody2D::worldCenterOfMass() const {
     return {w.x, w.y};
 }
 
-Vector2 Rigidbody2D::velocity() const { return state_.body ? FromB2(state_.body->GetLinearVelocity()) : pendingVelocity_; }
+Vector2 Rigidbody2D::velocity() const {
+    return state_.body ? FromB2(state_.body->GetLinearVelocity()) : pendingVelocity_;
+}
 
 void Rigidbody2D::SetVelocity(const Vector2& velocity) {
     if (!Check(velocity.x + velocity.y, "SetVelocity")) return;
@@ -102,7 +111,8 @@ void Rigidbody2D::SetVelocity(const Vector2& velocity) {
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return state_.body ? state_.body->GetAngularVelocity() * Mathf::Rad2Deg : pendingAngularVelocity_;
+    return state_.body ? state_.body->GetAngularVelocity() * Mathf::Rad2Deg
+                       : pendingAngularVelocity_;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
@@ -116,7 +126,9 @@ Vector2 Rigidbody2D::position() const {
     return {p.x, p.y};
 }
 
-float Rigidbody2D::rotation() const { return transform()->eulerAngles().z; }
+float Rigidbody2D::rotation() const {
+    return transform()->eulerAngles().z;
+}
 
 void Rigidbody2D::MovePosition(const Vector2& position) {
     if (!Finite(position)) {
@@ -128,7 +140,8 @@ void Rigidbody2D::MovePosition(const Vector2& position) {
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
-    if (Check(degrees, "MoveRotation")) transform()->SetRotation(Quaternion::Euler(0.0f, 0.0f, degrees));
+    if (Check(degrees, "MoveRotation"))
+        transform()->SetRotation(Quaternion::Euler(0.0f, 0.0f, degrees));
 }
 
 void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
@@ -144,7 +157,8 @@ void Rigidbody2D::AddForce(const Vector2& force, ForceMode2D mode) {
     }
 }
 
-void Rigidbody2D::AddForceAtPosition(const Vector2& force, const Vector2& position, ForceMode2D mode) {
+void Rigidbody2D::AddForceAtPosition(const Vector2& force, const Vector2& position,
+                                     ForceMode2D mode) {
     if (!Finite(force) || !Finite(position)) {
         Check(NAN, "AddForceAtPosition");
         return;
@@ -170,9 +184,13 @@ void Rigidbody2D::WakeUp() {
     if (state_.body) state_.body->SetAwake(true);
 }
 
-bool Rigidbody2D::IsAwake() const { return state_.body && state_.body->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return state_.body && state_.body->IsAwake();
+}
 
-void Rigidbody2D::OnEnable() { Physics2DModule::Get()->AddBody(this); }
+void Rigidbody2D::OnEnable() {
+    Physics2DModule::Get()->AddBody(this);
+}
 
 void Rigidbody2D::OnDisable() {
     if (Physics2DModule* module = Physics2DModule::Find()) module->RemoveBody(this);
@@ -193,7 +211,8 @@ void Rigidbody2D::ApplySettings() {
     body.GetMassData(&data);
     const bool shaped = data.mass > 0.0f;
     state_.autoCenterOfMass = shaped ? FromB2(data.center) : Vector2{};
-    const float spread = shaped ? (data.I - data.mass * b2Dot(data.center, data.center)) / data.mass : 0.1f;
+    const float spread =
+        shaped ? (data.I - data.mass * b2Dot(data.center, data.center)) / data.mass : 0.1f;
     const b2Vec2 center = ToB2(centerOfMass());
     b2MassData wanted;
     wanted.mass = mass_;

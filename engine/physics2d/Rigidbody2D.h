@@ -64,7 +64,8 @@ public:
     void MoveRotation(float degrees);
 
     void AddForce(const Vector2& force, ForceMode2D mode = ForceMode2D::Force);
-    void AddForceAtPosition(const Vector2& force, const Vector2& position, ForceMode2D mode = ForceMode2D::Force);
+    void AddForceAtPosition(const Vector2& force, const Vector2& position,
+                            ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
     void WakeUp();
     bool IsAwake() const;

@@ -60,7 +60,8 @@ protected:
         for (int i = 0; i < 4; ++i) {
             const float x = i % 2 == 0 ? -0.8f : 0.8f;
             const float z = i < 2 ? 1.35f : -1.35f;
-            engine::GameObject* w = engine::GameObject::Create(i < 2 ? "FrontWheel" : "RearWheel", car->transform());
+            engine::GameObject* w =
+                engine::GameObject::Create(i < 2 ? "FrontWheel" : "RearWheel", car->transform());
             w->SetLayer(8);
             w->transform()->SetLocalPosition({x, 0.5f, z});
             auto* wheel = w->AddComponent<engine::WheelCollider>();
@@ -84,7 +85,8 @@ protected:
     // Angle between where the car points and where it goes, degrees; negative when the car
     // slides towards its left.
     static float Slip(VehicleController* car) {
-        const engine::Vector3 local = car->transform()->InverseTransformDirection(car->body()->velocity());
+        const engine::Vector3 local =
+            car->transform()->InverseTransformDirection(car->body()->velocity());
         return std::atan2(local.x, std::fabs(local.z)) * engine::Mathf::Rad2Deg;
     }
 

@@ -109,7 +109,8 @@ TEST_F(CarTest, LockedRearWheelsSkidWithSmokeOfTheChosenColour) {
     car->handbrakeInput = 0.0f;
     car->brakeInput = 1.0f;
     Run(5.0f);
-    for (std::size_t i = 0; i < car->wheels.size(); ++i) EXPECT_FALSE(car->isSkidding(static_cast<int>(i)));
+    for (std::size_t i = 0; i < car->wheels.size(); ++i)
+        EXPECT_FALSE(car->isSkidding(static_cast<int>(i)));
 }
 
 TEST_F(CarTest, GroundLayerHookTakesGripAway) {
@@ -159,9 +160,12 @@ TEST_F(CarTest, AdSpeedBoostsTheCarOnlyWhenTheVideoWasWatched) {
     VehicleController* car = Car();
     std::function<void()> reward;
     std::vector<std::string> tips;
-    VehicleController::openVideo = [&reward](std::function<void()> onRewarded) { reward = std::move(onRewarded); };
+    VehicleController::openVideo = [&reward](std::function<void()> onRewarded) {
+        reward = std::move(onRewarded);
+    };
     VehicleController::showTip = [&tips](const std::string& tip) { tips.push_back(tip); };
-    const float torque = car->engineTorque, brake = car->brakeTorque, rpm = car->maxEngineRPM, top = car->maxspeed;
+    const float torque = car->engineTorque, brake = car->brakeTorque, rpm = car->maxEngineRPM,
+                top = car->maxspeed;
     car->AdSpeed();
     EXPECT_EQ(car->engineTorque, torque) << "nothing before the video ends";
     ASSERT_TRUE(reward);

@@ -9,7 +9,8 @@ TEST(DrivetrainTest, TorqueCurveIsLinearBetweenPointsAndFlatBeyond) {
     struct Case {
         float rpm, torque;
     };
-    for (const Case& c : {Case{0.0f, 0.5f}, Case{0.4f, 0.75f}, Case{0.6f, 1.0f}, Case{0.8f, 0.85f}, Case{1.5f, 0.7f}}) {
+    for (const Case& c : {Case{0.0f, 0.5f}, Case{0.4f, 0.75f}, Case{0.6f, 1.0f}, Case{0.8f, 0.85f},
+                          Case{1.5f, 0.7f}}) {
         EXPECT_NEAR(curve.Evaluate(c.rpm), c.torque, 1e-5f) << c.rpm;
     }
 }
@@ -27,8 +28,10 @@ TEST(DrivetrainTest, GearboxShiftsUpAndDownWithoutHunting) {
         EXPECT_LE(box.engineRpm(), maxRpm);
     }
     EXPECT_EQ(box.gear(), static_cast<int>(box.ratios.size()) - 1);
-    EXPECT_EQ(shifts, static_cast<int>(box.ratios.size()) - 1) << "one shift per gear on the way up";
-    for (int i = 2000; i >= 0; --i) box.Update(static_cast<float>(i), 1000.0f, maxRpm, false, 0.02f);
+    EXPECT_EQ(shifts, static_cast<int>(box.ratios.size()) - 1)
+        << "one shift per gear on the way up";
+    for (int i = 2000; i >= 0; --i)
+        box.Update(static_cast<float>(i), 1000.0f, maxRpm, false, 0.02f);
     EXPECT_EQ(box.gear(), 0);
     box.Update(0.0f, 1000.0f, maxRpm, true, 0.02f);
     EXPECT_EQ(box.gear(), -1);
@@ -37,7 +40,8 @@ TEST(DrivetrainTest, GearboxShiftsUpAndDownWithoutHunting) {
 
 TEST(DrivetrainTest, SteeringIsSmoothedAndLocksLessAtSpeed) {
     VehicleSteering steering;
-    EXPECT_NEAR(steering.Update(1.0f, 0.0f, 0.1f), 0.3f * steering.lockAtRest, 1e-4f) << "3 per second";
+    EXPECT_NEAR(steering.Update(1.0f, 0.0f, 0.1f), 0.3f * steering.lockAtRest, 1e-4f)
+        << "3 per second";
     for (int i = 0; i < 10; ++i) steering.Update(1.0f, 0.0f, 0.1f);
     EXPECT_NEAR(steering.smoothed(), 1.0f, 1e-6f);
     EXPECT_NEAR(steering.Update(1.0f, 180.0f, 0.1f), steering.lockAtSpeed, 1e-4f);

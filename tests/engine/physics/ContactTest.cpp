@@ -24,8 +24,8 @@ struct Recorder : Behaviour {
     std::vector<Event> events;
 
     void Note(const std::string& what, Collider& other, float speed = 0.0f, int contacts = 0) {
-        events.push_back({what, other.gameObject()->name(), other.gameObject()->layer(), other.gameObject()->tag(),
-                          speed, contacts, Time::frameCount()});
+        events.push_back({what, other.gameObject()->name(), other.gameObject()->layer(),
+                          other.gameObject()->tag(), speed, contacts, Time::frameCount()});
     }
     void OnTriggerEnter(Collider& other) override { Note("trigger enter", other); }
     void OnTriggerStay(Collider& other) override { Note("trigger stay", other); }
@@ -73,7 +73,8 @@ TEST_F(PhysicsTest, TriggerReportsTheLayerAndTagOfWhatEnteredAndLeft) {
     EXPECT_EQ(driver->Of("trigger enter")[0].other, "Water");
     EXPECT_GT(pool->Of("trigger stay").size(), 3u);
     EXPECT_EQ(pool->Of("trigger exit").size(), 1u) << "it fell through and out";
-    EXPECT_TRUE(driver->Of("collision enter").empty()) << "a trigger is not something to collide with";
+    EXPECT_TRUE(driver->Of("collision enter").empty())
+        << "a trigger is not something to collide with";
 }
 
 TEST_F(PhysicsTest, TriggerSeesTheChildColliderAndTheBodyObjectHearsIt) {
@@ -111,7 +112,8 @@ TEST_F(PhysicsTest, CollisionsCallOncePerColliderPairPerStepWithTheImpactSpeed) 
     const auto enters = cartLog->Of("collision enter");
     ASSERT_EQ(enters.size(), 2u) << "two colliders of the cart touch the ground";
     EXPECT_EQ(enters[0].frame, enters[1].frame) << "both land in the same step";
-    EXPECT_NEAR(enters[0].speed, 7.0f, 0.6f) << "the speed before the landing, about sqrt(2 g 2.75)";
+    EXPECT_NEAR(enters[0].speed, 7.0f, 0.6f)
+        << "the speed before the landing, about sqrt(2 g 2.75)";
     EXPECT_GT(enters[0].contacts, 0);
     EXPECT_EQ(groundLog->Of("collision enter").size(), 2u);
     const std::size_t staysBefore = cartLog->Of("collision stay").size();
@@ -142,7 +144,9 @@ TEST_F(PhysicsTest, IgnoredLayersNeitherCollideNorTrigger) {
 TEST_F(PhysicsTest, AHandlerMayDestroyWhatItHitWithoutHarm) {
     Ground();
     struct Breaker : Behaviour {
-        void OnCollisionEnter(const Collision& c) override { Object::DestroyImmediate(c.gameObject); }
+        void OnCollisionEnter(const Collision& c) override {
+            Object::DestroyImmediate(c.gameObject);
+        }
     };
     GameObject* crate = Box("Crate", {0, 2, 0}, {1, 1, 1});
     GameObject* bomb = Box("Bomb", {0, 4, 0}, {0.5f, 0.5f, 0.5f});

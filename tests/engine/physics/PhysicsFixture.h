@@ -25,9 +25,9 @@ public:
     }
     ~PhysicsLog() { engine::Debug::SetSink(previous_); }
     int Count(std::string_view part) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [part](const std::string& l) {
-            return l.find(part) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(),
+            [part](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
     std::vector<std::string> lines;
 
@@ -45,15 +45,16 @@ protected:
         go->AddComponent<engine::BoxCollider>()->SetSize({size, 1.0f, size});
         return go;
     }
-    engine::GameObject* Box(const std::string& name, const engine::Vector3& at, const engine::Vector3& size,
-                            float mass = 1.0f) {
+    engine::GameObject* Box(const std::string& name, const engine::Vector3& at,
+                            const engine::Vector3& size, float mass = 1.0f) {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform()->SetPosition(at);
         go->AddComponent<engine::BoxCollider>()->SetSize(size);
         go->AddComponent<engine::Rigidbody>()->SetMass(mass);
         return go;
     }
-    engine::GameObject* StaticBox(const std::string& name, const engine::Vector3& at, const engine::Vector3& size) {
+    engine::GameObject* StaticBox(const std::string& name, const engine::Vector3& at,
+                                  const engine::Vector3& size) {
         engine::GameObject* go = engine::GameObject::Create(name);
         go->transform()->SetPosition(at);
         go->AddComponent<engine::BoxCollider>()->SetSize(size);

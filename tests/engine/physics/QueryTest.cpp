@@ -49,11 +49,13 @@ TEST_F(PhysicsTest, RaysHonourTheLayerMaskAndTheTriggerChoice) {
     Physics::SetQueriesHitTriggers(false);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
-    EXPECT_EQ(hit.collider()->gameObject()->name(), "Floor") << "the global choice applies to UseGlobal";
+    EXPECT_EQ(hit.collider()->gameObject()->name(), "Floor")
+        << "the global choice applies to UseGlobal";
     Physics::SetQueriesHitTriggers(true);
     EXPECT_NEAR(hit.distance, 5.0f, 1e-4f);
     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
-    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 4.0f, 1 << 9)) << "too short to reach it";
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 4.0f, 1 << 9))
+        << "too short to reach it";
 }
 
 TEST_F(PhysicsTest, RayOnATexturedMeshReturnsTheTextureCoordinateUnderIt) {
@@ -67,8 +69,9 @@ TEST_F(PhysicsTest, RayOnATexturedMeshReturnsTheTextureCoordinateUnderIt) {
         Vector3 local;  // point on the panel, mesh space
         Vector2 uv;
     };
-    for (const Case& c : {Case{{0.1f, -0.3f, 0}, {0.55f, 0.35f}}, Case{{0.5f, -0.5f, 0}, {0.75f, 0.25f}},
-                          Case{{-0.8f, 0.6f, 0}, {0.1f, 0.8f}}}) {
+    for (const Case& c :
+         {Case{{0.1f, -0.3f, 0}, {0.55f, 0.35f}}, Case{{0.5f, -0.5f, 0}, {0.75f, 0.25f}},
+          Case{{-0.8f, 0.6f, 0}, {0.1f, 0.8f}}}) {
         const Vector3 target = door->transform()->TransformPoint(c.local);
         const Vector3 from = target - door->transform()->forward() * 5.0f;
         RaycastHit hit;
@@ -116,11 +119,13 @@ TEST_F(PhysicsTest, SphereCastsAndOverlapsFindTheRightColliders) {
     EXPECT_EQ(hit.collider()->gameObject()->name(), "Wall");
     EXPECT_NEAR(hit.distance, 8.9f, 0.02f) << "the sphere stops a radius before the face";
     ASSERT_TRUE(Physics::SphereCast({2.5f, 0, 0}, 0.6f, {0, 0, 1}, hit, 20.0f));
-    EXPECT_EQ(hit.collider()->gameObject()->name(), "Pole") << "a ray would pass it, the sphere does not";
+    EXPECT_EQ(hit.collider()->gameObject()->name(), "Pole")
+        << "a ray would pass it, the sphere does not";
     EXPECT_FALSE(Physics::SphereCast({2.5f, 0, 0}, 0.6f, {0, 0, 1}, hit, 20.0f, ~(1 << 9) & ~1));
 
     std::vector<std::string> names;
-    for (Collider* c : Physics::OverlapSphere({2, 0, 7}, 2.8f)) names.push_back(c->gameObject()->name());
+    for (Collider* c : Physics::OverlapSphere({2, 0, 7}, 2.8f))
+        names.push_back(c->gameObject()->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Wall", "Pole"}));
     EXPECT_EQ(Physics::OverlapSphere({2, 0, 7}, 2.8f, 1 << 9).size(), 1u);
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, -20}, 1.0f).empty());

@@ -53,10 +53,12 @@ TEST_F(PhysicsTest, RelativeTorqueImpulseTumblesABodyWithoutGravity) {
     body->AddRelativeTorque({30000, 0, 0}, ForceMode::Impulse);
     const Vector3 spin = body->angularVelocity();
     const Vector3 ownRight = car->transform()->right();
-    EXPECT_GT(Vector3::Dot(spin.normalized(), ownRight), 0.99f) << "the spin is about the car's own x axis";
+    EXPECT_GT(Vector3::Dot(spin.normalized(), ownRight), 0.99f)
+        << "the spin is about the car's own x axis";
     Run(1.0f);
     EXPECT_NEAR(car->transform()->position().y, 10.0f, 0.01f) << "gravity is off";
-    EXPECT_LT(body->angularVelocity().magnitude(), spin.magnitude() * 0.6f) << "angular drag slows the spin";
+    EXPECT_LT(body->angularVelocity().magnitude(), spin.magnitude() * 0.6f)
+        << "angular drag slows the spin";
     for (int i = 0; i < 100; ++i) {
         body->AddForce({0, -1, 0}, ForceMode::Acceleration);
         runtime.Frame();
@@ -141,16 +143,30 @@ TEST_F(PhysicsTest, NonFiniteInputIsRejectedWithOneLogLineAndNeverReachesTheWorl
     auto* body = box->GetComponent<Rigidbody>();
     Run(0.1f);
     const std::function<void()> inputs[] = {
-        [&] { body->AddForce({NAN, 0, 0}); },
-        [&] { body->AddTorque({0, INFINITY, 0}, ForceMode::Impulse); },
-        [&] { body->AddForceAtPosition({0, 1, 0}, {NAN, 0, 0}); },
-        [&] { body->SetVelocity({0, -INFINITY, 0}); },
-        [&] { body->SetAngularVelocity({NAN, NAN, NAN}); },
-        [&] { body->MovePosition({0, NAN, 0}); },
+        [&] {
+            body->AddForce({NAN, 0, 0});
+        },
+        [&] {
+            body->AddTorque({0, INFINITY, 0}, ForceMode::Impulse);
+        },
+        [&] {
+            body->AddForceAtPosition({0, 1, 0}, {NAN, 0, 0});
+        },
+        [&] {
+            body->SetVelocity({0, -INFINITY, 0});
+        },
+        [&] {
+            body->SetAngularVelocity({NAN, NAN, NAN});
+        },
+        [&] {
+            body->MovePosition({0, NAN, 0});
+        },
         [&] { body->SetMass(NAN); },
         [&] { wheel->SetMotorTorque(NAN); },
         [&] { wheel->SetSteerAngle(INFINITY); },
-        [&] { Physics::SetGravity({0, NAN, 0}); },
+        [&] {
+            Physics::SetGravity({0, NAN, 0});
+        },
     };
     for (const auto& input : inputs) {
         PhysicsLog log;
@@ -193,5 +209,6 @@ TEST_F(PhysicsTest, CentreOfMassDecidesWhereABodyBalances) {
     EXPECT_NEAR(body->worldCenterOfMass().y, 1.1f, 1e-5f);
     plank->transform()->SetRotation(Quaternion::Euler(0, 0, 5));
     Run(4.0f);
-    EXPECT_GT(plank->transform()->up().y, 0.95f) << "bottom-heavy, it rights itself instead of falling over";
+    EXPECT_GT(plank->transform()->up().y, 0.95f)
+        << "bottom-heavy, it rights itself instead of falling over";
 }

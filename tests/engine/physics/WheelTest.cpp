@@ -11,7 +11,8 @@ TEST(WheelFrictionCurveTest, RisesToTheExtremumThenFallsToTheAsymptote) {
     struct Case {
         float slip, value;
     };
-    for (const Case& c : {Case{0.0f, 0.0f}, Case{0.1f, 1.0f}, Case{-0.2f, 2.0f}, Case{0.4f, 1.6f}, Case{3.0f, 1.2f}}) {
+    for (const Case& c : {Case{0.0f, 0.0f}, Case{0.1f, 1.0f}, Case{-0.2f, 2.0f}, Case{0.4f, 1.6f},
+                          Case{3.0f, 1.2f}}) {
         EXPECT_NEAR(curve.Evaluate(c.slip), c.value, 1e-5f) << c.slip;
     }
     EXPECT_NEAR(curve.SlidingFraction(1.0f), 1.0f, 1e-5f);
@@ -93,7 +94,8 @@ TEST_F(PhysicsTest, WheeledBodyRestsOnItsSpringsAndReportsWhatItStandsOn) {
         ASSERT_TRUE(wheel->isGrounded());
         WheelHit hit;
         ASSERT_TRUE(wheel->GetGroundHit(hit));
-        EXPECT_EQ(hit.collider->gameObject()->name(), "Ground") << "triggers and the own body are not ground";
+        EXPECT_EQ(hit.collider->gameObject()->name(), "Ground")
+            << "triggers and the own body are not ground";
         EXPECT_NEAR(hit.force, 800.0f * 9.81f / 4.0f, 60.0f);
         EXPECT_NEAR(wheel->travel(), compression / 0.3f, 0.03f);
         Vector3 position;
@@ -109,6 +111,7 @@ TEST_F(PhysicsTest, WheeledBodyRestsOnItsSpringsAndReportsWhatItStandsOn) {
     Vector3 hanging;
     Quaternion rotation;
     wheels[0]->GetWorldPose(hanging, rotation);
-    EXPECT_NEAR(hanging.y, wheels[0]->transform()->position().y - 0.3f, 1e-4f) << "fully extended in the air";
+    EXPECT_NEAR(hanging.y, wheels[0]->transform()->position().y - 0.3f, 1e-4f)
+        << "fully extended in the air";
     EXPECT_GT(wheels[0]->rpm(), 10.0f) << "an unloaded driven wheel spins up";
 }

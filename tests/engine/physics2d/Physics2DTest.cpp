@@ -24,8 +24,12 @@ namespace {
 struct Recorder2D : Behaviour {
     std::vector<std::string> events;
     float lastImpact = 0.0f;
-    void OnTriggerEnter2D(Collider2D& other) override { events.push_back("trigger enter " + other.gameObject()->tag()); }
-    void OnTriggerExit2D(Collider2D& other) override { events.push_back("trigger exit " + other.gameObject()->tag()); }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        events.push_back("trigger enter " + other.gameObject()->tag());
+    }
+    void OnTriggerExit2D(Collider2D& other) override {
+        events.push_back("trigger exit " + other.gameObject()->tag());
+    }
     void OnCollisionEnter2D(const Collision2D& c) override {
         events.push_back("collision enter " + c.gameObject->name());
         lastImpact = c.relativeVelocity.magnitude();
@@ -77,8 +81,10 @@ TEST_F(Physics2DTest, HingeMotorTurnsItsBodyAndLimitsStopIt) {
     hinge->SetUseMotor(true);
     hinge->SetMotor({90.0f, 1000.0f});
     runtime.RunFor(0.5);
-    EXPECT_NEAR(sword->transform()->eulerAngles().z, 45.0f, 3.0f) << "90 degrees per second, counter-clockwise";
-    EXPECT_NEAR(sword->transform()->position().x, 0.0f, 1e-3f) << "the hinge holds the body in place";
+    EXPECT_NEAR(sword->transform()->eulerAngles().z, 45.0f, 3.0f)
+        << "90 degrees per second, counter-clockwise";
+    EXPECT_NEAR(sword->transform()->position().x, 0.0f, 1e-3f)
+        << "the hinge holds the body in place";
 
     hinge->SetMotor({-90.0f, 1000.0f});
     hinge->SetUseLimits(true);
@@ -104,7 +110,8 @@ TEST_F(Physics2DTest, WeakMotorCannotLiftAHeavyBodyAStrongOneCan) {
         hinge->SetUseMotor(true);
         hinge->SetMotor({60.0f, c.torque});
         local.RunFor(1.0);
-        EXPECT_EQ(hinge->jointAngle() > 20.0f, c.lifts) << "torque " << c.torque << " angle " << hinge->jointAngle();
+        EXPECT_EQ(hinge->jointAngle() > 20.0f, c.lifts)
+            << "torque " << c.torque << " angle " << hinge->jointAngle();
     }
 }
 
@@ -192,7 +199,8 @@ TEST_F(Physics2DTest, ConcaveOutlinesBecomeConvexPiecesOfTheSameArea) {
         std::vector<Vector2> outline = c.outline;
         float expected = c.area;
         if (std::string(c.name) == "ten-gon") {
-            for (int i = 0; i < 10; ++i) outline.push_back({std::cos(i * 0.6283f), std::sin(i * 0.6283f)});
+            for (int i = 0; i < 10; ++i)
+                outline.push_back({std::cos(i * 0.6283f), std::sin(i * 0.6283f)});
             expected = 2.9389f;
         }
         float area = 0.0f;
@@ -210,7 +218,8 @@ TEST_F(Physics2DTest, ConcaveOutlinesBecomeConvexPiecesOfTheSameArea) {
 
 TEST_F(Physics2DTest, NonFiniteInputIsRefusedWithALogLine) {
     std::vector<std::string> lines;
-    auto previous = Debug::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    auto previous =
+        Debug::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     GameObject* crate = Crate("Crate", {0, 0, 0});
     auto* body = crate->GetComponent<Rigidbody2D>();
     runtime.Frame();
