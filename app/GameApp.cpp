@@ -3,22 +3,25 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
+#include "app/GameContent.h"
+#include "channel/ChannelSdk.h"
+#include "core/Health.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
-#include "app/GameContent.h"
-#include "channel/ChannelSdk.h"
-#include "core/Health.h"
-#include "engine/audio/AudioModule.h"
+#include "engine/gl/GraphicsModule.h"
 #include "engine/input/InputModule.h"
-#include "engine/ui/UiModule.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UiModule.h"
 
 namespace {
 
@@ -26,14 +29,22 @@ std::atomic<bool> stopRequested{false};
 
 void OnStopSignal(int) { stopRequested = true; }
 
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(name); value && *value) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int GameApp::Run() {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     engine::Random::InitState(options_.seed);
-    if (!PrepareDataDir()) return 1;
+    PrepareDataDir();
     if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return 1;
+    DecideDisplay();
 
     engine::PlayerPrefs::Open(options_.dataDir);
     channel::ChannelSdk::Configure(options_.channel);
@@ -41,28 +52,14 @@ int GameApp::Run() {
     RegisterGameContent();
 
     engine::Runtime runtime;
-    engine::Application::SetHeadless(!windowed_);
     AddModules(runtime);
+    engine::Application::SetHeadless(!windowed_);
     runtime.LoadSceneNow("health");
     Loop();
-    // Values set but not yet saved reach the store at a normal exit, as players expect.
-    engine::PlayerPrefs::Close();
-    engine::Trace::Close();
-    return 0;
+    return Finish();
 }
 
-// Input first, so its frame-begin hook runs before anything reads this frame's input; the UI
-// next, so it routes this frame's touches. Physics creates itself on first use.
-void GameApp::AddModules(engine::Runtime& runtime) const {
-    runtime.AddModule(std::make_unique<engine::InputModule>(engine::InputModule::Settings{.sdlGamepads = windowed_}));
-    runtime.AddModule(std::make_unique<engine::UiModule>());
-    using engine::AudioModule;
-    AudioModule::Settings audio;
-    audio.output = windowed_ ? AudioModule::Output::Device : AudioModule::Output::None;
-    runtime.AddModule(std::make_unique<AudioModule>(audio));
-}
-
-bool GameApp::PrepareDataDir() {
+void GameApp::PrepareDataDir() const {
     std::error_code error;
     std::filesystem::create_directories(options_.dataDir, error);
     if (error) {
@@ -70,7 +67,43 @@ bool GameApp::PrepareDataDir() {
                                   error.message() + "); progress is kept in memory only");
     }
     engine::Application::SetPersistentDataPath(options_.dataDir);
-    return true;
+}
+
+// A screenshot needs pictures even without a screen: it falls back to an offscreen context.
+void GameApp::DecideDisplay() {
+    const bool screenshot = !options_.screenshotFile.empty();
+    if (!options_.headless && !HasDisplay() && !screenshot) {
+        std::fprintf(stderr, "citypatrol: no display found; running headless\n");
+        options_.headless = true;
+    }
+    if (screenshot && (options_.headless || !HasDisplay())) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    wantGraphics_ = !options_.headless || screenshot;
+    windowed_ = !options_.headless && HasDisplay();
+}
+
+// Input first, so its frame-begin hook runs before anything reads this frame's input; the UI
+// next, so it routes this frame's touches; the window last, so it draws the finished frame.
+// Physics creates itself on first use.
+void GameApp::AddModules(engine::Runtime& runtime) {
+    if (wantGraphics_) {
+        engine::GraphicsOptions graphics;
+        graphics.offscreen = !windowed_;
+        graphics.vsync = windowed_;
+        auto module = engine::GraphicsModule::Create(graphics);
+        if (!module && windowed_) std::fprintf(stderr, "citypatrol: no display found; running headless\n");
+        windowed_ = windowed_ && module;
+        if (module) graphics_ = module.get();
+        runtime.AddModule(std::make_unique<engine::InputModule>(engine::InputModule::Settings{.sdlGamepads = windowed_}));
+        runtime.AddModule(std::make_unique<engine::UiModule>());
+        if (module) runtime.AddModule(std::move(module));
+    } else {
+        runtime.AddModule(std::make_unique<engine::InputModule>());
+        runtime.AddModule(std::make_unique<engine::UiModule>());
+    }
+    using engine::AudioModule;
+    AudioModule::Settings audio;
+    audio.output = windowed_ ? AudioModule::Output::Device : AudioModule::Output::None;
+    runtime.AddModule(std::make_unique<AudioModule>(audio));
 }
 
 bool GameApp::TimeIsUp() const {
@@ -89,7 +122,24 @@ void GameApp::Loop() {
         if (windowed_) {
             // Wall-clock pacing only; the game's own clock is the simulated one.
             nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(frameTime));
+            if (nextFrame < Clock::now()) nextFrame = Clock::now();
             std::this_thread::sleep_until(nextFrame);
         }
     }
+}
+
+int GameApp::Finish() {
+    int code = 0;
+    if (!options_.screenshotFile.empty()) {
+        if (!graphics_) {
+            engine::Debug::LogError("no picture to save: the game has no GL context here");
+            code = 1;
+        } else if (!graphics_->SaveScreenshot(options_.screenshotFile)) {
+            code = 1;
+        }
+    }
+    // Values set but not yet saved reach the store at a normal exit, as players expect.
+    engine::PlayerPrefs::Close();
+    engine::Trace::Close();
+    return code;
 }

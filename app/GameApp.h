@@ -3,8 +3,9 @@
 #include "app/CommandLine.h"
 
 namespace engine {
+class GraphicsModule;
 class Runtime;
-}
+}  // namespace engine
 
 // One run of the game: sets up the runtime and its back-ends from the command line, boots the
 // splash scene and drives frames until the run is over. Returns the process exit code.
@@ -14,11 +15,15 @@ public:
     int Run();
 
 private:
-    bool PrepareDataDir();
-    void AddModules(engine::Runtime& runtime) const;
+    void PrepareDataDir() const;
+    void DecideDisplay();
+    void AddModules(engine::Runtime& runtime);
     void Loop();
     bool TimeIsUp() const;
+    int Finish();
 
     CommandLine options_;
-    bool windowed_ = false;
+    bool wantGraphics_ = false;  // a window, or an offscreen context for a screenshot
+    bool windowed_ = false;      // a visible window: real-time pacing and sound
+    engine::GraphicsModule* graphics_ = nullptr;
 };
