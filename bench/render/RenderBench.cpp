@@ -144,12 +144,13 @@ void BM_CpuCanvasFlatten(benchmark::State& state) {
     auto white = std::make_shared<Texture2D>(64, 64);
     white->Fill(Color::white());
     white->Apply();
-    auto brush = Sprite::Create(white, 640.0f);
+    auto brush = Sprite::Create(white);
     for (int i = 0; i < 200; ++i) {
         GameObject* stamp = GameObject::Create("stamp");
         stamp->transform()->SetPosition({(i % 20) * 0.1f - 1.0f, (i / 20) * 0.2f - 1.0f, 0});
         auto* sprite = stamp->AddComponent<SpriteRenderer>();
         sprite->SetSprite(brush);
+        sprite->SetPixelsPerUnit(640.0f);
         sprite->SetColor(Color(1, 0, 0, 0.8f));
     }
     Texture2D flat(1024, 1024, TextureFormat::RGB24, false);

@@ -84,6 +84,7 @@ void GlSceneRenderer::DrawItem(const engine::DrawItem& item) {
         quads_.Add(item.sprite->WorldCorners(), item.sprite->CornerUVs(), tint,
                    -item.sprite->transform()->forward());
         surface_.SetModel(Matrix4x4::identity());
+        surface_.SetMainTexture(textures_.Get(item.sprite->sprite()->texture()));
         glDisable(GL_CULL_FACE);
         quads_.Draw();
     } else {

@@ -120,6 +120,12 @@ void GlSurfaceProgram::SetModel(const Matrix4x4& model) {
     program_.Set("uNormalMatrix", transposed);
 }
 
+void GlSurfaceProgram::SetMainTexture(GLuint texture) {
+    program_.Set("uMainST", Color(1, 1, 0, 0));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
 void GlSurfaceProgram::SetOverlay(GLuint texture, const Matrix4x4& viewProjection) {
     program_.Use();
     program_.Set("uViewProj", viewProjection);

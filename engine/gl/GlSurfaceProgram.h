@@ -29,6 +29,8 @@ public:
     // Material uniforms, textures and the blend and cull state of its shader.
     void SetMaterial(const Material& material, GlTextureCache& textures);
     void SetModel(const Matrix4x4& model);
+    // Replaces the material's main texture, untiled (a sprite's picture).
+    void SetMainTexture(GLuint texture);
     // Unlit, vertex-coloured, alpha-blended, no fog, no culling: UI and screen overlays.
     void SetOverlay(GLuint texture, const Matrix4x4& viewProjection);
 

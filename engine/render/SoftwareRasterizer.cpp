@@ -39,9 +39,8 @@ Vertex Lerp(const Vertex& a, const Vertex& b, float t) {
             a.viewDistance + (b.viewDistance - a.viewDistance) * t};
 }
 
-Sampler MakeSampler(const Material& material) {
-    const std::shared_ptr<Texture>& texture = material.mainTexture();
-    const Vector2 scale = material.mainTextureScale(), offset = material.mainTextureOffset();
+// Samples `texture` (the material's, or a sprite's with no tiling) at a texture coordinate.
+Sampler MakeSampler(const std::shared_ptr<Texture>& texture, Vector2 scale, Vector2 offset) {
     if (auto* tex2d = dynamic_cast<const Texture2D*>(texture.get())) {
         const bool point = tex2d->filterMode() == FilterMode::Point;
         return [tex2d, point, scale, offset](Vector2 uv) {
@@ -61,6 +60,11 @@ Sampler MakeSampler(const Material& material) {
         };
     }
     return [](Vector2) { return Color::white(); };
+}
+
+Sampler MakeSampler(const Material& material) {
+    return MakeSampler(material.mainTexture(), material.mainTextureScale(),
+                       material.mainTextureOffset());
 }
 
 // One camera's pass over one target.
@@ -128,8 +132,9 @@ private:
     void Draw(const DrawItem& item) {
         const Material& material = *item.material;
         const ShaderFeatures& features = material.shader()->features();
-        const Sampler sample = MakeSampler(material);
         if (item.sprite) {
+            const Sampler sample =
+                MakeSampler(item.sprite->sprite()->sharedTexture(), {1, 1}, {0, 0});
             const auto corners = item.sprite->WorldCorners();
             const auto uvs = item.sprite->CornerUVs();
             const Color tint = material.color() * item.sprite->color();
@@ -139,6 +144,7 @@ private:
             Triangle(v[0], v[2], v[3], material, sample, false);
             return;
         }
+        const Sampler sample = MakeSampler(material);
         const Mesh& mesh = *item.mesh;
         std::vector<Vertex> vertices;
         vertices.reserve(mesh.vertices().size());

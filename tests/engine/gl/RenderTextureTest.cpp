@@ -17,6 +17,7 @@ protected:
         canvas.Stamp({-0.3f, -0.4f, 0}, Color(1, 1, 1, 0.5f))
             ->transform()
             ->SetRotation(Quaternion::Euler(0, 0, 30));
+        canvas.Stamp({0.5f, -0.5f, 0}, Color::white(), canvas.decal);
     }
 };
 
@@ -33,6 +34,8 @@ TEST_F(RenderTextureTest, ReadBackMatchesTheCpuRasterizerAndShowsStampsAtOnce) {
 
     EXPECT_EQ(gpu->GetPixel32(36, 36), Color32(255, 0, 0, 255));
     EXPECT_EQ(gpu->GetPixel32(50, 50), Color32(0, 255, 0, 255));
+    EXPECT_EQ(gpu->GetPixel32(36, 16), Color32(255, 0, 0, 255)) << "the decal's own picture";
+    EXPECT_EQ(gpu->GetPixel32(60, 16), Color32(0, 0, 255, 255));
     int differing = 0;
     for (int y = 0; y < test::CanvasScene::kSize; ++y) {
         for (int x = 0; x < test::CanvasScene::kSize; ++x) {
@@ -41,8 +44,8 @@ TEST_F(RenderTextureTest, ReadBackMatchesTheCpuRasterizerAndShowsStampsAtOnce) {
             if (d > 2) ++differing;
         }
     }
-    // Rasterization rules may differ on the odd edge pixel of the rotated stamp, no more.
-    EXPECT_LT(differing, 12);
+    // Rasterization and filtering may differ on the odd edge pixel, no more.
+    EXPECT_LT(differing, 24);
 }
 
 TEST_F(RenderTextureTest, AMaterialShowsTheLiveCanvasOnScreen) {

@@ -42,14 +42,26 @@ public:
         auto white = std::make_shared<Texture2D>(16, 16);
         white->Fill(Color::white());
         white->Apply();
-        brush = Sprite::Create(white, 16.0f);  // one world unit across
+        brush = Sprite::Create(white);
+
+        // A decal: red on its left half, blue on its right.
+        auto picture = std::make_shared<Texture2D>(16, 16);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x)
+                picture->SetPixel(x, y, x < 8 ? Color::red() : Color::blue());
+        }
+        picture->Apply();
+        decal = Sprite::Create(picture);
     }
 
-    SpriteRenderer* Stamp(const Vector3& at, const Color& color) {
+    // A stamp one world unit across (16 texels per unit).
+    SpriteRenderer* Stamp(const Vector3& at, const Color& color,
+                          std::shared_ptr<Sprite> picture = nullptr) {
         GameObject* go = GameObject::Create("stamp");
         go->transform()->SetPosition(at);
         auto* sprite = go->AddComponent<SpriteRenderer>();
-        sprite->SetSprite(brush);
+        sprite->SetSprite(picture ? picture : brush);
+        sprite->SetPixelsPerUnit(16.0f);
         sprite->SetColor(color);
         return sprite;
     }
@@ -67,6 +79,7 @@ public:
     Camera* camera = nullptr;
     std::shared_ptr<Material> baseMaterial;
     std::shared_ptr<Sprite> brush;
+    std::shared_ptr<Sprite> decal;
 };
 
 }  // namespace engine::test

@@ -35,6 +35,16 @@ TEST_F(CanvasTest, StampsCoverTheBackgroundInTheOrderTheyWereMade) {
     EXPECT_NEAR(half.b, 255, 1);
 }
 
+TEST_F(CanvasTest, ADecalShowsItsOwnPictureFlippedWhenAsked) {
+    canvas_.Stamp({0.5f, 0.5f, 0}, Color::white(), canvas_.decal);
+    canvas_.Stamp({-0.5f, -0.5f, 0}, Color::white(), canvas_.decal)->SetFlipX(true);
+    const auto pixels = canvas_.ReadBack();
+    EXPECT_EQ(pixels->GetPixel32(36, 48), Color32(255, 0, 0, 255));
+    EXPECT_EQ(pixels->GetPixel32(60, 48), Color32(0, 0, 255, 255));
+    EXPECT_EQ(pixels->GetPixel32(4, 16), Color32(0, 0, 255, 255)) << "flipped";
+    EXPECT_EQ(pixels->GetPixel32(28, 16), Color32(255, 0, 0, 255)) << "flipped";
+}
+
 TEST_F(CanvasTest, AQuadCoversEveryPixelOnceAlongItsDiagonal) {
     // A repaint stamp: one big half-transparent quad. A pixel drawn twice or skipped on the
     // seam between its triangles would show as a line across the body.
