@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Quaternion.h"
 
 class b2Body;
 class b2Fixture;
@@ -26,6 +26,10 @@ public:
         std::vector<b2Fixture*> fixtures;
         std::uint64_t seenVersion = ~0ull;
         Vector3 seenScale;
+        // Pose in its body's space when placed, to tell a collider moved on its body from one
+        // carried along by it.
+        Vector3 bodyOffset;
+        Quaternion bodyTurn;
         bool registered = false;
         bool dirty = false;
     };

@@ -305,6 +305,8 @@ void Physics2DModule::Place(Collider2D* c) {
         const Quaternion inverse = Quaternion::Inverse(bt->rotation());
         origin = inverse * (t->position() - bt->position());
         toBody = inverse * t->rotation();
+        s.bodyOffset = origin;
+        s.bodyTurn = toBody;
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -403,13 +405,28 @@ void Physics2DModule::SyncIn(float dt) {
         auto& s = c->physicsState();
         const Transform* t = c->transform();
         if (t->version() == s.seenVersion) continue;
-        if (s.ownBody && t->lossyScale() == s.seenScale && !FindBody(c)) {
+        if (t->lossyScale() != s.seenScale || FindBody(c) != s.body) {
+            MarkDirty(c);
+        } else if (s.ownBody) {
             s.ownBody->SetTransform(ToB2(Flat(t->position())), AngleOf(t->rotation()));
+            s.seenVersion = t->version();
+        } else if (StillOnItsBody(c)) {
             s.seenVersion = t->version();
         } else {
             MarkDirty(c);
         }
     }
+}
+
+bool Physics2DModule::StillOnItsBody(const Collider2D* c) const {
+    const auto& s = c->physicsState();
+    const Transform* bt = s.body->transform();
+    const Transform* t = c->transform();
+    const Quaternion inverse = Quaternion::Inverse(bt->rotation());
+    const Vector3 offset = inverse * (t->position() - bt->position());
+    const Quaternion turn = inverse * t->rotation();
+    return (offset - s.bodyOffset).sqrMagnitude() < 1e-10f &&
+           std::fabs(Quaternion::Dot(turn, s.bodyTurn)) > 0.999999f;
 }
 
 void Physics2DModule::SyncBody(Rigidbody2D* b, float dt) {

@@ -59,6 +59,7 @@ private:
     Rigidbody2D* FindBody(const Collider2D* collider) const;
     void Place(Collider2D* collider);
     void Unplace(Collider2D* collider);
+    bool StillOnItsBody(const Collider2D* collider) const;
     void BuildJoint(HingeJoint2D* joint);
     void DropJoint(HingeJoint2D* joint);
     b2Body* Ground();

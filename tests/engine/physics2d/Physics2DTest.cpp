@@ -153,6 +153,23 @@ TEST_F(Physics2DTest, KinematicBodyIgnoresGravityUntilMadeDynamic) {
     EXPECT_LT(crate->transform()->position().y, 4.0f);
 }
 
+TEST_F(Physics2DTest, KinematicBodyMovedByGameCodeLandsWhereItWasSentAndPushes) {
+    Floor();
+    GameObject* pusher = Crate("Pusher", {-3, 0.5f, 0});
+    auto* body = pusher->GetComponent<Rigidbody2D>();
+    body->SetIsKinematic(true);
+    GameObject* crate = Crate("Crate", {0, 0.5f, 0});
+    runtime.RunFor(0.5);
+    for (int frame = 0; frame < 90; ++frame) {
+        body->MovePosition(body->position() + Vector2{0.05f, 0.0f});
+        runtime.Frame();
+    }
+    runtime.RunFor(0.1);
+    EXPECT_NEAR(pusher->transform()->position().x, 1.5f, 1e-3f)
+        << "moved once, not once more by its velocity";
+    EXPECT_GT(crate->transform()->position().x, 1.9f);
+}
+
 TEST_F(Physics2DTest, MassAndCentreOfMassAreTheGivenOnes) {
     GameObject* crate = Crate("Crate", {0, 0, 0});
     auto* body = crate->GetComponent<Rigidbody2D>();
