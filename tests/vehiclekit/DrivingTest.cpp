@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "CarFixture.h"
 #include "engine/core/Time.h"
@@ -167,4 +168,27 @@ TEST_F(CarTest, DoesNotTunnelThroughAThinWallAt200) {
     car->gasInput = 1.0f;
     Run(3.0f);
     EXPECT_LT(car->transform()->position().z, 60.0f);
+}
+
+TEST_F(CarTest, TheSameInputsDriveTheSameLine) {
+    const auto drive = [this] {
+        engine::Runtime local;
+        Road();
+        Wall(150.0f);
+        VehicleController* car = Car();
+        std::vector<float> trace;
+        for (int frame = 0; frame < 600; ++frame) {
+            car->gasInput = frame < 400 ? 1.0f : 0.0f;
+            car->steerInput = frame > 200 && frame < 260 ? -1.0f : (frame > 300 ? 0.6f : 0.0f);
+            car->handbrakeInput = frame > 320 && frame < 350 ? 1.0f : 0.0f;
+            local.Frame();
+            const Vector3 p = car->transform()->position();
+            trace.insert(trace.end(), {p.x, p.y, p.z, car->transform()->rotation().w});
+        }
+        return trace;
+    };
+    const std::vector<float> first = drive();
+    const std::vector<float> second = drive();
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "value " << i;
 }
