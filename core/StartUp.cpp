@@ -3,7 +3,7 @@
 #include "core/ChannelInfo.h"
 #include "core/Config.h"
 #include "core/CosSinFast.h"
-#include "core/HandlingPreset.h"
+#include "vehiclekit/VehicleController.h"
 #include "core/PrefKeys.h"
 #include "core/ScreenScale.h"
 #include "engine/audio/AudioListener.h"
@@ -66,8 +66,7 @@ void StartUp::EnsureServiceObjects() {
 void StartUp::ChooseHandling() const {
     // Drift, once chosen, stays for the rest of the process.
     Config::MODE_DRIFT = forceModeNormalDrift == 2 || Config::MODE_DRIFT;
-    HandlingPreset::behaviourPreset =
-        Config::MODE_DRIFT ? HandlingPreset::drift : HandlingPreset::custom;
+    VehicleController::behaviourPreset = Config::MODE_DRIFT ? BehaviourPreset::Drift : BehaviourPreset::Custom;
 }
 
 void StartUp::CreatePlayerCar() {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Config.h"
-#include "core/HandlingPreset.h"
+#include "vehiclekit/VehicleController.h"
 #include "core/Health.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
@@ -69,7 +69,7 @@ protected:
         Config::Reset();
         engine::PlayerPrefs::DeleteAll();
         Health::nextSceneOverride.reset();
-        HandlingPreset::behaviourPreset = HandlingPreset::custom;
+        VehicleController::behaviourPreset = BehaviourPreset::Custom;
         engine::AudioListener::ResetGlobals();
         engine::Random::InitState(7);
         engine::Screen::SetResolution(1280, 720);

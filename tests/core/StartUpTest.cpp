@@ -5,7 +5,7 @@
 
 #include "core/Config.h"
 #include "core/CoreContent.h"
-#include "core/HandlingPreset.h"
+#include "vehiclekit/VehicleController.h"
 #include "core/PrefKeys.h"
 #include "core/StartUp.h"
 #include "engine/audio/AudioListener.h"
@@ -201,18 +201,18 @@ TEST_F(StartUpTest, HandlingIsChosenInDrivingScenesAndDriftStaysChosen) {
         bool driftAfter;
         int preset;
     } cases[] = {
-        {true, 0, false, false, HandlingPreset::custom},
-        {true, 1, false, false, HandlingPreset::custom},
-        {true, 2, false, true, HandlingPreset::drift},
-        {true, 0, true, true, HandlingPreset::drift},
+        {true, 0, false, false, BehaviourPreset::Custom},
+        {true, 1, false, false, BehaviourPreset::Custom},
+        {true, 2, false, true, BehaviourPreset::Drift},
+        {true, 0, true, true, BehaviourPreset::Drift},
         {false, 2, false, false, 42},  // a menu leaves both alone
     };
     for (const auto& c : cases) {
         Config::MODE_DRIFT = c.driftBefore;
-        HandlingPreset::behaviourPreset = 42;
+        VehicleController::behaviourPreset = 42;
         StartScene({.fromInGame = c.fromInGame, .forceModeNormalDrift = c.force});
         EXPECT_EQ(Config::MODE_DRIFT, c.driftAfter) << c.force << " " << c.driftBefore;
-        EXPECT_EQ(HandlingPreset::behaviourPreset, c.preset) << c.force << " " << c.driftBefore;
+        EXPECT_EQ(VehicleController::behaviourPreset, c.preset) << c.force << " " << c.driftBefore;
     }
 }
 
