@@ -49,6 +49,11 @@ float GlFlareRenderer::Visibility(const LensFlare& flare, bool visibleNow) {
 }
 
 int GlFlareRenderer::Draw(const Camera& camera, GlRenderTarget& target) {
+    // Flares that stopped running start from scratch when they come back.
+    const auto& running = LensFlare::running();
+    std::erase_if(visibility_, [&running](const auto& entry) {
+        return std::find(running.begin(), running.end(), entry.first) == running.end();
+    });
     quads_.Clear();
     const float scale = target.height() / 720.0f;
     for (const LensFlare* flare : LensFlare::running()) {

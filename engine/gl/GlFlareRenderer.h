@@ -21,7 +21,6 @@ public:
 
     // Draws into `target`, whose depth must be resolved already. Returns the draw calls made.
     int Draw(const Camera& camera, GlRenderTarget& target);
-    void Forget(const LensFlare* flare) { visibility_.erase(flare); }
 
 private:
     float Visibility(const LensFlare& flare, bool visibleNow);

@@ -43,6 +43,11 @@ GlSceneRenderer::GlSceneRenderer(GlTextureCache& textures, GlMeshCache& meshes)
     sky_.Set("uCube", 1);
 }
 
+void GlSceneRenderer::BeginFrame() {
+    drawCalls_ = 0;
+    terrain_.Prune();
+}
+
 void GlSceneRenderer::Clear(const Camera& camera, const GlFrame& frame) {
     const CameraClearFlags flags = camera.clearFlags();
     if (flags == CameraClearFlags::Nothing) return;

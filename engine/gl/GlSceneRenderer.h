@@ -26,11 +26,11 @@ public:
     bool valid() const { return surface_.valid() && sky_.valid(); }
     void Render(const Camera& camera, GlRenderTarget& target);
     GlSurfaceProgram& surface() { return surface_; }
-    GlFlareRenderer& flares() { return flares_; }
 
     // Draw calls of the cameras rendered since the last reset (for the benchmark and tests).
     int drawCalls() const { return drawCalls_; }
-    void ResetStatistics() { drawCalls_ = 0; }
+    // Starts a frame: statistics back to zero, caches of vanished objects dropped.
+    void BeginFrame();
 
 private:
     void Clear(const Camera& camera, const GlFrame& frame);

@@ -80,6 +80,15 @@ void GlTerrainRenderer::Refresh(const TerrainData& data, int step, Entry& entry)
     }
 }
 
+void GlTerrainRenderer::Prune() {
+    std::erase_if(entries_, [](const auto& entry) {
+        for (const Terrain* terrain : Terrain::activeTerrains()) {
+            if (terrain->terrainData().get() == entry.first) return false;
+        }
+        return true;
+    });
+}
+
 void GlTerrainRenderer::Draw(const Terrain& terrain, const GlFrame& frame) {
     const TerrainData* data = terrain.terrainData().get();
     if (!data) return;

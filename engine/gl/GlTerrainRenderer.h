@@ -27,6 +27,8 @@ public:
     GlTerrainRenderer(GlMeshCache& meshes, GlTextureCache& textures);
 
     void Draw(const Terrain& terrain, const GlFrame& frame);
+    // Drops the meshes and splat textures of terrains that no longer run.
+    void Prune();
 
 private:
     struct Entry {

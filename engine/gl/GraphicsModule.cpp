@@ -85,7 +85,7 @@ void GraphicsModule::EnsureScreenTarget() {
 void GraphicsModule::OnRender() {
     EnsureScreenTarget();
     Screen::SetResolution(width(), height());
-    scene_.ResetStatistics();
+    scene_.BeginFrame();
     screen_->BindForDrawing();
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);

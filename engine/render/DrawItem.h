@@ -6,12 +6,10 @@ namespace engine {
 
 class Material;
 class Mesh;
-class Renderer;
 class SpriteRenderer;
 
 // One thing to draw for one camera: a sub-mesh with its material, or a sprite's quad.
 struct DrawItem {
-    const Renderer* renderer = nullptr;
     const Mesh* mesh = nullptr;              // null for sprites
     const SpriteRenderer* sprite = nullptr;  // set for sprites
     int subMesh = 0;

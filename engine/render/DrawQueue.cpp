@@ -21,7 +21,6 @@ void AddMeshParts(const MeshRenderer& renderer, float distance, std::vector<Draw
         const Material* material = renderer.materialFor(s);
         if (!material || mesh->GetTriangles(s).empty()) continue;
         DrawItem item;
-        item.renderer = &renderer;
         item.mesh = mesh;
         item.subMesh = s;
         item.material = material;
@@ -37,7 +36,6 @@ void AddSprite(const SpriteRenderer& renderer, float distance, std::vector<DrawI
     const Material* material = renderer.sharedMaterial().get();
     if (!renderer.sprite() || !material) return;
     DrawItem item;
-    item.renderer = &renderer;
     item.sprite = &renderer;
     item.material = material;
     item.queue = std::max(material->renderQueue(), 3000);
