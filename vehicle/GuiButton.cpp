@@ -1,0 +1,8 @@
+#include "vehicle/GuiButton.h"
+
+#include "vehicle/PlayerMove.h"
+
+void GuiButton::OnRelease(bool inside) {
+    if (!inside) return;
+    if (PlayerMove* move = PlayerMove::Player()) move->Breaks();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "vehicle/GuiTouchZone.h"
+
+// The minimap button ("MapButton"): a tap opens the whole map, or closes it when open. Its zone
+// is `myRect`, the minimap's rectangle, which the layout manager writes before StartMe (screen
+// pixels, bottom-left origin).
+class GuiButtonRect : public GuiTouchZone {
+public:
+    engine::Rect myRect;
+
+    void StartMe() override;
+
+protected:
+    void OnRelease(bool inside) override;
+};

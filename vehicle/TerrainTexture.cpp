@@ -1,0 +1,36 @@
+#include "vehicle/TerrainTexture.h"
+
+#include <cmath>
+
+#include "engine/render/Terrain.h"
+
+TerrainTexture::TerrainTexture(const engine::Terrain* terrain) {
+    const engine::TerrainData* data = terrain ? terrain->terrainData().get() : nullptr;
+    if (!data) return;
+    terrainPos = terrain->GetPosition();
+    terrainSize = data->size();
+    alphamapWidth = data->alphamapWidth();
+    alphamapHeight = data->alphamapHeight();
+    mNumTextures = data->alphamapLayers();
+    splatmapData = data->GetAlphamaps(0, 0, alphamapWidth, alphamapHeight);
+}
+
+int TerrainTexture::Cell(float offset, float size, int cells) {
+    if (size <= 0.0f) return -1;
+    // Truncation towards zero, as a cast does; checked as a float first, because a point far off
+    // the terrain (or a NaN) would not fit an int.
+    const float cell = offset / size * static_cast<float>(cells);
+    if (!(cell > -1.0f && cell < static_cast<float>(cells))) return -1;
+    return static_cast<int>(cell);
+}
+
+int TerrainTexture::GetTextureID(const engine::Vector3& position) const {
+    if (mNumTextures <= 0) return 0;
+    const int x = Cell(position.x - terrainPos.x, terrainSize.x, alphamapWidth);
+    const int z = Cell(position.z - terrainPos.z, terrainSize.z, alphamapHeight);
+    if (x < 0 || z < 0) return 0;
+    for (int layer = 0; layer < mNumTextures; ++layer) {
+        if (splatmapData.at(z, x, layer) > 0.5f) return layer;
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/render/AlphamapArray.h"
+
+namespace engine {
+class Terrain;
+}
+
+// Which ground layer of the city's terrain lies under a point, for the tyres' grip. The splat
+// map is copied once, so a lookup costs no more than an index.
+class TerrainTexture {
+public:
+    // With no terrain every lookup reports layer 0.
+    explicit TerrainTexture(const engine::Terrain* terrain);
+
+    // The first layer whose weight in the cell under `position` exceeds one half; 0 when none
+    // does, and for a point off the terrain.
+    int GetTextureID(const engine::Vector3& position) const;
+
+    engine::Vector3 terrainPos;
+    engine::Vector3 terrainSize;  // m
+    int alphamapWidth = 0;
+    int alphamapHeight = 0;
+    int mNumTextures = 0;
+    engine::AlphamapArray splatmapData;
+
+private:
+    // The cell along one axis, or -1 outside 0..cells-1.
+    static int Cell(float offset, float size, int cells);
+};
