@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
 void CameraCulling::Start() {

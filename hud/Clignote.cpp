@@ -1,6 +1,7 @@
 #include "hud/Clignote.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 
 void Clignote::Start() {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Texture2D.h"
+
+// Paints the HUD's flat icons into a square texture: shapes in coordinates 0..1 with the origin
+// at the lower left (as texture rows), edges smoothed by sampling each texel sixteen times.
+class IconPainter {
+public:
+    explicit IconPainter(int size);
+
+    IconPainter& Disc(engine::Vector2 centre, float radius, const engine::Color& color);
+    IconPainter& Ring(engine::Vector2 centre, float radius, float width,
+                      const engine::Color& color);
+    IconPainter& Box(const engine::Rect& box, const engine::Color& color);
+    // Any simple polygon; the even-odd rule decides what is inside.
+    IconPainter& Polygon(const std::vector<engine::Vector2>& points, const engine::Color& color);
+    // A five-pointed star, one point up.
+    IconPainter& Star(engine::Vector2 centre, float outer, float inner, const engine::Color& color);
+
+    std::shared_ptr<engine::Texture2D> Finish();
+
+private:
+    using Inside = std::function<bool(engine::Vector2)>;
+    void Fill(const engine::Rect& bounds, const Inside& inside, const engine::Color& color);
+    void Blend(int x, int y, const engine::Color& color, float coverage);
+
+    int size_;
+    std::shared_ptr<engine::Texture2D> texture_;
+};
