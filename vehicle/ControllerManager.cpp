@@ -21,16 +21,31 @@ void ControllerManager::OnDestroy() {
     VehicleInputSource::Release(this);
 }
 
-// Arrows and WASD reach the axes; a gamepad adds its stick, d-pad and triggers.
+namespace {
+
+bool Key(engine::KeyCode a, engine::KeyCode b) { return Input::GetKey(a) || Input::GetKey(b); }
+
+bool Pushed(GamepadAxis axis, float sign) {
+    return Input::GetGamepadAxis(axis) * sign > ControllerManager::axisThreshold;
+}
+
+}  // namespace
+
+// Each key or gamepad control stands for one button, so gas and brake, or left and right, can
+// be held together as with fingers on the screen.
 void ControllerManager::Update() {
     if (instance_.get() != this) return;
-    const float vertical = Input::GetAxis("Vertical");
-    const float horizontal = Input::GetAxis("Horizontal");
+    using engine::GamepadButton;
+    using engine::KeyCode;
     const std::array<bool, FlagCount> held{
-        vertical > axisThreshold || Input::GetGamepadAxis(GamepadAxis::RightTrigger) > axisThreshold,
-        vertical < -axisThreshold || Input::GetGamepadAxis(GamepadAxis::LeftTrigger) > axisThreshold,
-        horizontal < -axisThreshold,
-        horizontal > axisThreshold,
+        Key(KeyCode::UpArrow, KeyCode::W) || Input::GetGamepadButton(GamepadButton::DPadUp) ||
+            Pushed(GamepadAxis::LeftY, 1.0f) || Pushed(GamepadAxis::RightTrigger, 1.0f),
+        Key(KeyCode::DownArrow, KeyCode::S) || Input::GetGamepadButton(GamepadButton::DPadDown) ||
+            Pushed(GamepadAxis::LeftY, -1.0f) || Pushed(GamepadAxis::LeftTrigger, 1.0f),
+        Key(KeyCode::LeftArrow, KeyCode::A) || Input::GetGamepadButton(GamepadButton::DPadLeft) ||
+            Pushed(GamepadAxis::LeftX, -1.0f),
+        Key(KeyCode::RightArrow, KeyCode::D) || Input::GetGamepadButton(GamepadButton::DPadRight) ||
+            Pushed(GamepadAxis::LeftX, 1.0f),
     };
     for (int flag = 0; flag < FlagCount; ++flag) {
         if (held[flag] == deviceHeld_[flag]) continue;

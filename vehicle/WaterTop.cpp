@@ -18,12 +18,10 @@ engine::GameObject* CarOf(engine::Collider& sensor) {
 
 }  // namespace
 
-void WaterTop::Awake() {
-    if (!myTunnel) myTunnel = GetComponentInChildren<WaterExcept>(true);
-}
-
-bool WaterTop::Counts(const engine::Collider& other) const {
+bool WaterTop::Counts(const engine::Collider& other) {
     if (other.gameObject()->layer() != PlayerCarLayer) return false;
+    // Looked up at the first car, so a tunnel built after the water still counts.
+    if (!myTunnel) myTunnel = GetComponentInChildren<WaterExcept>(true);
     return !(myTunnel && myTunnel->exceptWater);
 }
 

@@ -14,12 +14,11 @@ public:
     int nbColR = 0;
     engine::Ref<WaterExcept> myTunnel;
 
-    void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
     // The car's collider on the player layer, outside any tunnel.
-    bool Counts(const engine::Collider& other) const;
+    bool Counts(const engine::Collider& other);
     static void Spray(engine::Collider& other, int side, bool on);
 };

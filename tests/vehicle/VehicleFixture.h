@@ -11,6 +11,7 @@
 #include "core/Config.h"
 #include "engine/audio/AudioClipSynth.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/Debug.h"
@@ -58,7 +59,8 @@ private:
     engine::Debug::Sink previous_;
 };
 
-// A fresh game state, a headless runtime with input and UI on an 800 × 480 screen, and builders
+// A fresh game state, a headless runtime with input, UI and silent audio on an 800 × 480 screen,
+// and builders
 // for the small scenes the player-car tests drive: one physics step per frame, so a test can
 // tell one step from the next.
 class VehicleTest : public ::testing::Test {
@@ -70,6 +72,9 @@ protected:
         engine::Screen::SetResolution(800, 480);
         runtime.AddModule(std::make_unique<engine::InputModule>());
         runtime.AddModule(std::make_unique<engine::UiModule>());
+        engine::AudioModule::Settings silent;
+        silent.output = engine::AudioModule::Output::None;
+        runtime.AddModule(std::make_unique<engine::AudioModule>(silent));
         runtime.SetFrameDeltaTime(0.02f);
         engine::Time::SetFixedDeltaTime(0.02f);
         VehicleController::behaviourPreset = BehaviourPreset::Custom;
