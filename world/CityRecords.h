@@ -157,11 +157,11 @@ struct Block {
     float groundY = 0.0f;
 };
 
+// Square to the grid, like the blocks.
 struct Building {
     int block = 0;
     engine::Vector3 base;  // centre of the footprint on the ground
     engine::Vector3 size;
-    float yaw = 0.0f;
     CullSize cull = CullSize::Medium;
     engine::Color color;
 };

@@ -1,0 +1,38 @@
+#include "world/BatchGrid.h"
+
+#include <cmath>
+
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace city {
+
+MeshBatch& BatchGrid::At(float x, float z, int layer,
+                         const std::shared_ptr<engine::Material>& material) {
+    const Key key{static_cast<int>(std::floor(x / cellSize_)),
+                  static_cast<int>(std::floor(z / cellSize_)), layer, material.get()};
+    Entry& entry = batches_[key];
+    if (!entry.material) {
+        entry.material = material;
+        entry.layer = layer;
+    }
+    return entry.batch;
+}
+
+std::vector<engine::GameObject*> BatchGrid::Emit(const std::string& name,
+                                                 engine::Transform* parent) const {
+    std::vector<engine::GameObject*> made;
+    for (const auto& [key, entry] : batches_) {
+        if (entry.batch.empty()) continue;
+        const std::string cell =
+            name + "_" + std::to_string(std::get<0>(key)) + "_" + std::to_string(std::get<1>(key));
+        engine::GameObject* go = engine::GameObject::Create(cell, parent);
+        go->SetLayer(entry.layer);
+        go->AddComponent<engine::MeshFilter>(entry.batch.Build(cell));
+        go->AddComponent<engine::MeshRenderer>(entry.material);
+        made.push_back(go);
+    }
+    return made;
+}
+
+}  // namespace city

@@ -1,0 +1,37 @@
+#include "world/CarLivery.h"
+
+#include <cmath>
+
+#include "world/CarBodyMesh.h"
+
+namespace city {
+
+float CarLivery::BeltV(const CarSpec& spec) {
+    const float belt = CarBodyMesh::BeltHeight(spec);
+    const float lower = std::hypot(0.02f * spec.width, belt - spec.clearance);
+    const float band = std::hypot(0.16f, spec.height - belt);
+    const float roof = spec.width - 0.32f;
+    return lower / (2.0f * lower + 2.0f * band + roof);
+}
+
+std::shared_ptr<engine::Texture2D> CarLivery::Paint(const CarSpec& spec) {
+    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize);
+    const float belt = BeltV(spec);
+    for (int y = 0; y < kSize; ++y) {
+        const float v = (y + 0.5f) / kSize;
+        const float side = std::min(v, 1.0f - v);  // distance from the nearer sill
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (x + 0.5f) / kSize;
+            engine::Color c = spec.body;
+            if (side < 0.45f * belt) c = spec.accent;
+            const bool stripe = side > 0.62f * belt && side < 0.82f * belt && u > 0.12f && u < 0.9f;
+            if (stripe) c = spec.stripe;
+            texture->SetPixel(x, y, c);
+        }
+    }
+    texture->SetName("livery" + std::to_string(spec.number));
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace city

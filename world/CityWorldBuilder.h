@@ -1,0 +1,21 @@
+#pragma once
+
+#include "world/CityLayout.h"
+#include "world/CityWorld.h"
+
+namespace city {
+
+// Builds the static world of the city scene "FreeFlight" from its layout: terrain, roads,
+// buildings, walls, ramps, water, parked cars, the sun and sky, and the named objects the game
+// looks up. Call it from the scene's builder (inside its construction scope). Nothing it makes
+// has per-frame callbacks.
+class CityWorldBuilder {
+public:
+    static CityWorld Build(const CityLayout& layout);
+
+private:
+    static engine::GameObject* Sun(engine::Transform* parent);
+    static void Sky();
+};
+
+}  // namespace city

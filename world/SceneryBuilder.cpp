@@ -1,0 +1,122 @@
+#include "world/SceneryBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "world/PlaneGeometry.h"
+#include "world/WorldLayers.h"
+#include "world/WorldMaterials.h"
+
+namespace city {
+
+namespace {
+
+constexpr engine::Vector2 kStorey{4.0f, 3.5f};
+constexpr float kColliderCell = 400.0f;  // facade texture repeat: one window per cell
+const engine::Color kWall{0.70f, 0.66f, 0.60f};
+const engine::Color kRamp{0.45f, 0.42f, 0.38f};
+
+engine::Color Darker(const engine::Color& c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+}  // namespace
+
+int SceneryBuilder::LayerOf(CullSize size) {
+    switch (size) {
+        case CullSize::Small:
+            return WorldLayers::kSmall;
+        case CullSize::Medium:
+            return WorldLayers::kMedium;
+        case CullSize::Large:
+            return WorldLayers::kLarge;
+    }
+    return WorldLayers::kMedium;
+}
+
+// Buildings stand square to the grid, so the colliders of one cell and layer can share one
+// object: thousands of buildings cost a hundred objects.
+void SceneryBuilder::Buildings(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create("Buildings", parent);
+    std::map<std::tuple<int, int, int>, engine::GameObject*> holders;
+    for (const Building& b : layout_.buildings) {
+        const int layer = LayerOf(b.cull);
+        // A little below the ground, so no gap shows where the ground slopes.
+        const engine::Vector3 base = b.base - engine::Vector3{0.0f, 0.5f, 0.0f};
+        const engine::Vector3 size = b.size + engine::Vector3{0.0f, 0.5f, 0.0f};
+        batches_.At(base.x, base.z, layer, WorldMaterials::Scenery())
+            .Box(base, size, 0.0f, b.color, Darker(b.color, 0.75f), kStorey);
+        const int cx = static_cast<int>(std::floor(base.x / kColliderCell));
+        const int cz = static_cast<int>(std::floor(base.z / kColliderCell));
+        engine::GameObject*& holder = holders[{cx, cz, layer}];
+        if (!holder) {
+            holder =
+                engine::GameObject::Create("Buildings_" + std::to_string(cx) + "_" +
+                                               std::to_string(cz) + "_" + std::to_string(layer),
+                                           root->transform());
+            holder->SetLayer(layer);
+        }
+        auto* box = holder->AddComponent<engine::BoxCollider>();
+        box->SetCenter(base + engine::Vector3{0.0f, 0.5f * size.y, 0.0f});
+        box->SetSize(size);
+    }
+}
+
+void SceneryBuilder::Walls(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create("Walls", parent);
+    for (size_t i = 0; i < layout_.walls.size(); ++i) {
+        const Wall& w = layout_.walls[i];
+        const float length = PlaneGeometry::FlatDistance(w.start, w.end);
+        const float yaw = PlaneGeometry::YawOf(w.end - w.start);
+        const float bottom = std::min(w.start.y, w.end.y) - 0.5f;
+        const float height = std::max(w.start.y, w.end.y) - bottom + w.height;
+        const engine::Vector3 mid{0.5f * (w.start.x + w.end.x), bottom,
+                                  0.5f * (w.start.z + w.end.z)};
+        const engine::Vector3 size{w.thickness, height, length};
+        batches_.At(mid.x, mid.z, WorldLayers::kMedium, WorldMaterials::Plain())
+            .Box(mid, size, yaw, kWall, kWall);
+        engine::GameObject* go =
+            engine::GameObject::Create("Wall" + std::to_string(i), root->transform());
+        go->SetTag("Wall");
+        go->SetLayer(WorldLayers::kMedium);
+        go->transform()->SetPositionAndRotation(mid, engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+        auto* box = go->AddComponent<engine::BoxCollider>();
+        box->SetCenter({0.0f, 0.5f * height, 0.0f});
+        box->SetSize(size);
+    }
+}
+
+void SceneryBuilder::Ramps(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create("Ramps", parent);
+    for (size_t i = 0; i < layout_.ramps.size(); ++i) {
+        const Ramp& r = layout_.ramps[i];
+        MeshBatch wedge;
+        wedge.Wedge({0.0f, -0.2f, 0.0f}, 0.0f, r.length, r.width, r.height + 0.2f, kRamp);
+        engine::GameObject* go =
+            engine::GameObject::Create("Ramp" + std::to_string(i), root->transform());
+        go->SetLayer(WorldLayers::kGround);
+        go->transform()->SetPositionAndRotation(r.pose.position, r.pose.rotation());
+        go->AddComponent<engine::MeshFilter>(wedge.Build(go->name()));
+        go->AddComponent<engine::MeshRenderer>(WorldMaterials::Plain());
+        auto mesh = std::make_shared<engine::CollisionMesh>();
+        mesh->vertices = wedge.vertices();
+        mesh->triangles.assign(wedge.triangles().begin(), wedge.triangles().end());
+        go->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
+    }
+}
+
+void SceneryBuilder::Build(engine::Transform* parent) {
+    Buildings(parent);
+    Walls(parent);
+    Ramps(parent);
+    engine::GameObject* batches = engine::GameObject::Create("SceneryBatches", parent);
+    batches_.Emit("Scenery", batches->transform());
+}
+
+}  // namespace city

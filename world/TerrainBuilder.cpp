@@ -1,0 +1,64 @@
+#include "world/TerrainBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Terrain.h"
+#include "world/WorldLayers.h"
+#include "world/WorldMaterials.h"
+
+namespace city {
+
+std::shared_ptr<engine::TerrainData> TerrainBuilder::MakeData(const CityLayout& layout) {
+    const HeightGrid& grid = layout.terrain;
+    auto data = std::make_shared<engine::TerrainData>();
+    data->SetHeightmapResolution(grid.resolution());
+    const float top = std::ceil(grid.MaxHeight() + 1.0f);
+    data->SetSize({grid.size(), top, grid.size()});
+    std::vector<float> heights(grid.samples().size());
+    std::transform(grid.samples().begin(), grid.samples().end(), heights.begin(),
+                   [top](float h) { return std::max(h, 0.0f) / top; });
+    data->SetHeights(0, 0, grid.resolution(), grid.resolution(), heights);
+    data->SetTerrainLayers(WorldMaterials::TerrainLayers());
+    const GroundMap& ground = layout.ground;
+    data->SetAlphamapResolution(ground.resolution());
+    engine::AlphamapArray weights(ground.resolution(), ground.resolution(), kGroundLayerCount);
+    for (int k = 0; k < ground.resolution(); ++k) {
+        for (int i = 0; i < ground.resolution(); ++i)
+            weights.at(k, i, static_cast<int>(ground.Cell(i, k))) = 1.0f;
+    }
+    data->SetAlphamaps(0, 0, weights);
+    return data;
+}
+
+std::shared_ptr<engine::CollisionMesh> TerrainBuilder::MakeCollisionMesh(const HeightGrid& grid) {
+    auto mesh = std::make_shared<engine::CollisionMesh>();
+    const int n = grid.resolution();
+    mesh->vertices.reserve(static_cast<size_t>(n) * n);
+    for (int k = 0; k < n; ++k) {
+        for (int i = 0; i < n; ++i)
+            mesh->vertices.push_back({i * grid.cellSize(), grid.Sample(i, k), k * grid.cellSize()});
+    }
+    mesh->triangles.reserve(static_cast<size_t>(n - 1) * (n - 1) * 6);
+    for (int k = 0; k + 1 < n; ++k) {
+        for (int i = 0; i + 1 < n; ++i) {
+            const int v00 = k * n + i, v10 = v00 + 1, v01 = v00 + n, v11 = v01 + 1;
+            // Split along the same diagonal as HeightGrid::HeightAt, facing up.
+            mesh->triangles.insert(mesh->triangles.end(), {v00, v01, v11, v00, v11, v10});
+        }
+    }
+    return mesh;
+}
+
+engine::GameObject* TerrainBuilder::Build(const CityLayout& layout, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create("Terrain", parent);
+    go->SetLayer(WorldLayers::kGround);
+    const engine::Vector2 origin = layout.terrain.origin();
+    go->transform()->SetPosition({origin.x, 0.0f, origin.y});
+    go->AddComponent<engine::Terrain>(MakeData(layout));
+    go->AddComponent<engine::MeshCollider>()->SetSharedMesh(MakeCollisionMesh(layout.terrain));
+    return go;
+}
+
+}  // namespace city
