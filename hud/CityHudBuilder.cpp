@@ -1,0 +1,132 @@
+#include "hud/CityHudBuilder.h"
+
+#include <string>
+
+#include "engine/audio/AudioClipSynth.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "hud/ManageGUI.h"
+#include "hud/MapGui.h"
+#include "hud/Toast.h"
+#include "hud/UIActive.h"
+#include "missions/PauseGui.h"
+#include "vehicle/DriveButtons.h"
+#include "vehicle/GuiButton.h"
+#include "vehicle/GuiButtonRect.h"
+#include "vehicle/GuiPad.h"
+#include "vehicle/GuiPadHorizontale.h"
+#include "vehicle/GuiPadVertical.h"
+#include "vehicle/GuiSteerWheel.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr int toastSortingOrder = 20;  // over the dialogs
+
+GameObject* Stretched(const char* name, GameObject* parent) {
+    GameObject* object = GameObject::Create(name, parent->transform());
+    engine::RectTransform* rect = engine::RectTransform::Of(object);
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+std::shared_ptr<engine::Sprite> SpriteOf(const char* path) {
+    std::shared_ptr<engine::Texture2D> texture = engine::Resources::Load<engine::Texture2D>(path);
+    return texture ? engine::Sprite::Create(texture) : nullptr;
+}
+
+// A pad: its image, which the layout places and sizes, and its touch widget.
+template <class Widget>
+GameObject* Pad(const char* name, GameObject* parent, const char* picture) {
+    GameObject* pad = GameObject::Create(name, parent->transform());
+    auto* image = pad->AddComponent<engine::Image>();
+    if (picture) image->SetSprite(SpriteOf(picture));
+    pad->AddComponent<Widget>();
+    return pad;
+}
+
+}  // namespace
+
+GameObject* CityHudBuilder::Build(std::shared_ptr<engine::Sprite> minimap) {
+    // Pixel units: the control layout works in screen pixels.
+    GameObject* canvas = GameObject::Create("CanvasDrift");
+    canvas->AddComponent<engine::Canvas>();
+    GameObject* allControls = BuildControls(canvas);
+    BuildPads(allControls);
+    BuildMap(allControls, std::move(minimap));
+    BuildToast();
+    BuildDialogStandIns();
+    return canvas;
+}
+
+GameObject* CityHudBuilder::BuildControls(GameObject* canvas) {
+    GameObject* control = Stretched("GuiControl", canvas);
+    control->AddComponent<ManageGUI>();
+    return Stretched("AllControls", control);
+}
+
+void CityHudBuilder::BuildPads(GameObject* allControls) {
+    GameObject* left = Pad<GuiPadVertical>("LeftPad", allControls, "hud/padVertical");
+    GameObject* right = Pad<GuiPadHorizontale>("RightPad", allControls, "hud/padHorizontal");
+    Pad<GuiSteerWheel>("SteerPad", allControls, "hud/steeringWheel");
+    Pad<GuiButton>("BreakButton", allControls, nullptr);
+    // The middle of the screen turns the view; nothing of it shows.
+    GameObject* centre = Pad<GuiPad>("CenterPad", allControls, nullptr);
+    auto* centreImage = centre->GetComponent<engine::Image>();
+    centreImage->SetColor(engine::Color::clear());
+    centreImage->SetRaycastTarget(false);
+    DriveButtons::Attach(left, right);
+}
+
+void CityHudBuilder::BuildMap(GameObject* allControls, std::shared_ptr<engine::Sprite> minimap) {
+    GameObject* button = GameObject::Create("MapButton", allControls->transform());
+    button->AddComponent<GuiButtonRect>();
+    button->AddComponent<engine::AudioSource>()->SetClip(engine::AudioClipSynth::Click());
+    auto* map = button->AddComponent<MapGui>();
+    map->txtMap = std::move(minimap);
+    map->txtPlayer = SpriteOf("hud/mapPlayer");
+    map->txtLevel = SpriteOf("hud/mapLevel");
+    map->txtStarOn = SpriteOf("hud/starOn");
+    map->txtStarOff = SpriteOf("hud/starOff");
+}
+
+// A line near the bottom of the screen, on its own canvas so it shows over everything.
+void CityHudBuilder::BuildToast() {
+    GameObject* canvas = GameObject::Create("CanvasToast");
+    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(toastSortingOrder);
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {800.0f, 480.0f};
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+
+    GameObject* toast = GameObject::Create("Toast", canvas->transform());
+    engine::RectTransform* rect = engine::RectTransform::Of(toast);
+    rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rect->SetSizeDelta({520.0f, 44.0f});
+    rect->SetAnchoredPosition({0.0f, 96.0f});
+    toast->AddComponent<engine::Image>()->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    auto* text = Stretched("Text", toast)->AddComponent<engine::Text>();
+    text->SetFontSize(20);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    toast->AddComponent<Toast>();
+}
+
+// The pause and the progress-saving panel ahead of the dialogs that will carry them.
+void CityHudBuilder::BuildDialogStandIns() {
+    GameObject::Create("PauseBox")->AddComponent<PauseGui>();
+    GameObject* manager = GameObject::Create("GuiManager");
+    GameObject* dialogs = GameObject::Create("Canvas", manager->transform());
+    dialogs->AddComponent<engine::Canvas>();
+    dialogs->AddComponent<UIActive>();
+    dialogs->SetActive(false);
+}

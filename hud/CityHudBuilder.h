@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class GameObject;
+class Sprite;
+}  // namespace engine
+
+// The city's screen furniture, as scene objects: the free-driving canvas "CanvasDrift" with the
+// control layer "GuiControl" (Config::AllControl) and its "AllControls" (the pads, the drive
+// buttons, the lights button and the map button with the minimap), the toast, the pause box
+// "PauseBox" and, until the dialogs exist, "GuiManager" with the progress-saving panel.
+// Call it inside a construction scope, as a scene builder runs, so that every part wakes up
+// once the whole HUD exists.
+class CityHudBuilder {
+public:
+    CityHudBuilder() = delete;
+
+    // `minimap` is the whole map's picture (null: the map panel draws nothing). Returns the
+    // "CanvasDrift" root.
+    static engine::GameObject* Build(std::shared_ptr<engine::Sprite> minimap);
+
+private:
+    static engine::GameObject* BuildControls(engine::GameObject* canvas);
+    static void BuildPads(engine::GameObject* allControls);
+    static void BuildMap(engine::GameObject* allControls, std::shared_ptr<engine::Sprite> minimap);
+    static void BuildToast();
+    static void BuildDialogStandIns();
+};
