@@ -49,6 +49,8 @@ void CameraMove::StartView() {
                              backwardUp * distance;
     currentHeight = normalCam.y;
     currentRotationAngle = yaw;
+    // Seen from there from the first frame on, before any physics step has placed it.
+    PlaceAt(normalCam);
 }
 
 void CameraMove::FixedUpdate() {

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "hud/FindBonus.h"
 #include "hud/ManageGUI.h"
 #include "hud/MapGui.h"
 #include "hud/Toast.h"
@@ -31,6 +32,32 @@ namespace {
 using engine::GameObject;
 
 constexpr int toastSortingOrder = 20;  // over the dialogs
+constexpr int bonusSortingOrder = 15;
+
+// Laid out in the virtual 800 x 480 screen, so text sizes follow the device.
+GameObject* ScaledCanvas(const char* name, int sortingOrder) {
+    GameObject* canvas = GameObject::Create(name);
+    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {800.0f, 480.0f};
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    return canvas;
+}
+
+engine::Text* Line(GameObject* parent, const char* name, float y, int fontSize,
+                   const engine::Color& color) {
+    GameObject* line = GameObject::Create(name, parent->transform());
+    engine::RectTransform* rect = engine::RectTransform::Of(line);
+    rect->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    rect->SetSizeDelta({0.0f, 36.0f});
+    rect->SetAnchoredPosition({0.0f, y});
+    auto* text = line->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    return text;
+}
 
 GameObject* Stretched(const char* name, GameObject* parent) {
     GameObject* object = GameObject::Create(name, parent->transform());
@@ -100,15 +127,22 @@ void CityHudBuilder::BuildMap(GameObject* allControls, std::shared_ptr<engine::S
     map->txtStarOff = SpriteOf("hud/starOff");
 }
 
+GameObject* CityHudBuilder::BonusPanel() {
+    GameObject* canvas = ScaledCanvas("FindBonusUi", bonusSortingOrder);
+    GameObject* panel = GameObject::Create("Panel", canvas->transform());
+    engine::RectTransform* rect = engine::RectTransform::Of(panel);
+    rect->SetSizeDelta({420.0f, 100.0f});
+    rect->SetAnchoredPosition({0.0f, 90.0f});
+    panel->AddComponent<engine::Image>()->SetColor(engine::Color(0.05f, 0.09f, 0.18f, 0.75f));
+    auto* bonus = canvas->AddComponent<FindBonus>();
+    bonus->txtText = Line(panel, "Text", 18.0f, 28, engine::Color(1.0f, 0.85f, 0.1f, 1.0f));
+    bonus->txtText2 = Line(panel, "Text2", -22.0f, 20, engine::Color::white());
+    return canvas;
+}
+
 // A line near the bottom of the screen, on its own canvas so it shows over everything.
 void CityHudBuilder::BuildToast() {
-    GameObject* canvas = GameObject::Create("CanvasToast");
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(toastSortingOrder);
-    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {800.0f, 480.0f};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-
+    GameObject* canvas = ScaledCanvas("CanvasToast", toastSortingOrder);
     GameObject* toast = GameObject::Create("Toast", canvas->transform());
     engine::RectTransform* rect = engine::RectTransform::Of(toast);
     rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});

@@ -20,6 +20,8 @@ public:
     // `minimap` is the whole map's picture (null: the map panel draws nothing). Returns the
     // "CanvasDrift" root.
     static engine::GameObject* Build(std::shared_ptr<engine::Sprite> minimap);
+    // The panel a star shows when it pays: its own canvas with the two lines of a FindBonus.
+    static engine::GameObject* BonusPanel();
 
 private:
     static engine::GameObject* BuildControls(engine::GameObject* canvas);

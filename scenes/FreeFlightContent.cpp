@@ -1,0 +1,31 @@
+#include "scenes/FreeFlightContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "hud/HudContent.h"
+#include "scenes/CityHandOff.h"
+#include "scenes/FreeFlightScene.h"
+
+namespace {
+
+// The menu scene registered so far gets a hand-off that only acts on the placeholder menu, so a
+// real menu is left alone whichever registers last.
+void HandOffFromTheMenu() {
+    static bool added = false;
+    if (added) return;
+    const engine::SceneManager::Builder* registered = engine::SceneManager::FindBuilder("Menu");
+    if (!registered) return;
+    added = true;
+    engine::SceneManager::RegisterScene("Menu", [menu = *registered](engine::Scene& scene) {
+        menu(scene);
+        engine::GameObject::Create("CityHandOff")->AddComponent<CityHandOff>();
+    });
+}
+
+}  // namespace
+
+void RegisterFreeFlightContent() {
+    RegisterHudContent();
+    engine::SceneManager::RegisterScene(FreeFlightScene::name, FreeFlightScene::Build);
+    HandOffFromTheMenu();
+}

@@ -1,0 +1,95 @@
+#include "scenes/FreeFlightScene.h"
+
+#include <memory>
+
+#include "core/StartUp.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
+#include "hud/CameraCulling.h"
+#include "hud/CameraMove.h"
+#include "hud/CityHudBuilder.h"
+#include "hud/StarsMain.h"
+#include "hud/StarsOne.h"
+#include "missions/ManageMission.h"
+#include "vehicle/ControlSettings.h"
+#include "vehicle/ControllerManager.h"
+#include "vehicle/WaterExcept.h"
+#include "vehicle/WaterTop.h"
+#include "world/CityGenerator.h"
+#include "world/CityWorldBuilder.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr float farClip = 800.0f;  // m, the normal quality's view distance
+
+std::shared_ptr<engine::Sprite> Minimap() {
+    std::shared_ptr<engine::Texture2D> picture =
+        engine::Resources::Load<engine::Texture2D>("map/FreeFlight");
+    return picture ? engine::Sprite::Create(picture) : nullptr;
+}
+
+}  // namespace
+
+void FreeFlightScene::Build(engine::Scene&) {
+    AddStartUp();
+    const city::CityLayout& layout = city::CityGenerator::FreeFlight();
+    const city::CityWorld world = city::CityWorldBuilder::Build(layout);
+    AddWater(world);
+    AddCamera();
+    CityHudBuilder::Build(Minimap());
+    AddStars(layout, world);
+    GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
+    AddMissions(layout);
+}
+
+// The channel services and, from the last saved position, the player car.
+void FreeFlightScene::AddStartUp() {
+    auto* startUp = GameObject::Create("StartUp")->AddComponent<StartUp>();
+    startUp->FromInGame = true;
+    startUp->initCAR = true;
+    engine::Resources::Instantiate("Constant");
+    engine::Resources::Instantiate("RewardNode");
+}
+
+void FreeFlightScene::AddWater(const city::CityWorld& world) {
+    for (GameObject* volume : world.waterVolumes) volume->AddComponent<WaterTop>();
+    for (GameObject* except : world.waterExcepts) except->AddComponent<WaterExcept>();
+}
+
+void FreeFlightScene::AddCamera() {
+    GameObject* object = GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    object->AddComponent<engine::Camera>()->SetFarClipPlane(farClip);
+    object->AddComponent<engine::AudioListener>();
+    object->AddComponent<CameraMove>();
+    object->AddComponent<CameraCulling>();
+    object->AddComponent<ControlSettings>();
+}
+
+void FreeFlightScene::AddStars(const city::CityLayout& layout, const city::CityWorld& world) {
+    if (!world.mainStars) return;
+    auto* stars = world.mainStars->AddComponent<StarsMain>();
+    stars->balloonExplode = engine::Resources::LoadPrefab("effects/StarBurst");
+    stars->FindBonusUi = engine::Prefab(CityHudBuilder::BonusPanel);
+    for (std::size_t i = 0; i < world.stars.size() && i < layout.stars.size(); ++i) {
+        world.stars[i]->AddComponent<StarsOne>()->ID = layout.stars[i].id;
+    }
+}
+
+void FreeFlightScene::AddMissions(const city::CityLayout& layout) {
+    GameObject::Create("Missions")->AddComponent<ManageMission>()->allSpawnSpot =
+        SpawnSpots(layout);
+}
+
+std::vector<SpawnPose> FreeFlightScene::SpawnSpots(const city::CityLayout& layout) {
+    std::vector<SpawnPose> spots;
+    for (const city::Pose& spot : layout.spawnSpots)
+        spots.push_back({spot.position, spot.rotation()});
+    return spots;
+}

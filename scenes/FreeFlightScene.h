@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "missions/SpawnPose.h"
+
+namespace city {
+class CityLayout;
+struct CityWorld;
+}  // namespace city
+namespace engine {
+class Scene;
+}
+
+// The city scene "FreeFlight": start-up with the player car, the static city, the chase camera,
+// the HUD, the stars, the drive buttons' manager and the mission lifecycle, which places the car
+// at the nearest spawn spot and starts free driving.
+class FreeFlightScene {
+public:
+    static constexpr const char* name = "FreeFlight";
+
+    static void Build(engine::Scene& scene);
+
+    static std::vector<SpawnPose> SpawnSpots(const city::CityLayout& layout);
+
+private:
+    static void AddStartUp();
+    static void AddWater(const city::CityWorld& world);
+    static void AddCamera();
+    static void AddStars(const city::CityLayout& layout, const city::CityWorld& world);
+    static void AddMissions(const city::CityLayout& layout);
+};
