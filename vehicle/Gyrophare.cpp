@@ -7,6 +7,14 @@
 
 using engine::Mathf::PI;
 
+namespace {
+
+const engine::Color redLight{1.0f, 0.08f, 0.05f};
+const engine::Color whiteLight{1.0f, 1.0f, 1.0f};
+const engine::Color blueLight{0.1f, 0.25f, 1.0f};
+
+}  // namespace
+
 std::array<engine::LensFlare*, 6> Gyrophare::Flares() const {
     return {red.get(), white.get(), blue.get(), red2.get(), white2.get(), blue2.get()};
 }
@@ -21,9 +29,9 @@ void Gyrophare::SetActive(bool yes) {
         if (flare) flare->SetEnabled(yes);
     }
     if (!yes) {
-        Light(redLamp.get(), engine::Color::red(), 0.0f);
-        Light(whiteLamp.get(), engine::Color::white(), 0.0f);
-        Light(blueLamp.get(), engine::Color::blue(), 0.0f);
+        Light(redLamps, redLight, 0.0f);
+        Light(whiteLamps, whiteLight, 0.0f);
+        Light(blueLamps, blueLight, 0.0f);
     }
 }
 
@@ -56,13 +64,19 @@ void Gyrophare::Update() {
     for (engine::LensFlare* flare : {blue.get(), blue2.get()}) {
         if (flare) flare->SetBrightness(b);
     }
-    Light(redLamp.get(), engine::Color::red(), r);
-    Light(whiteLamp.get(), engine::Color::white(), w);
-    Light(blueLamp.get(), engine::Color::blue(), b);
+    Light(redLamps, redLight, r);
+    Light(whiteLamps, whiteLight, w);
+    Light(blueLamps, blueLight, b);
 }
 
-void Gyrophare::Light(engine::Renderer* lamp, const engine::Color& colour, float brightness) {
-    if (!lamp || MaxBright <= 0.0f) return;
-    const float glow = brightness / MaxBright;
-    lamp->material()->SetColor("_EmissionColor", engine::Color(colour.r * glow, colour.g * glow, colour.b * glow, 1.0f));
+void Gyrophare::Light(const std::vector<engine::Ref<engine::Renderer>>& lamps, const engine::Color& colour,
+                      float brightness) {
+    const float glow = MaxBright > 0.0f ? brightness / MaxBright : 0.0f;
+    const float shown = darkLamp + (1.0f - darkLamp) * glow;
+    for (const engine::Ref<engine::Renderer>& lamp : lamps) {
+        if (!lamp) continue;
+        engine::Material* material = lamp->material().get();
+        material->SetColor(engine::Color(colour.r * shown, colour.g * shown, colour.b * shown, 1.0f));
+        material->SetColor("_EmissionColor", engine::Color(colour.r * glow, colour.g * glow, colour.b * glow, 1.0f));
+    }
 }

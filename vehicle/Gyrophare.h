@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -14,9 +15,12 @@ class Gyrophare : public engine::Behaviour {
 public:
     static constexpr float pulseRate = 15.0f;  // radians of phase per second
 
+    // A dark lamp keeps this share of its colour.
+    static constexpr float darkLamp = 0.25f;
+
     engine::Ref<engine::LensFlare> blue, red, white, blue2, red2, white2;
-    // Lamp renderers whose material glows ("_EmissionColor") with the flares.
-    engine::Ref<engine::Renderer> blueLamp, redLamp, whiteLamp;
+    // Lamps whose material ("_Color" and "_EmissionColor") glows with the flares of its colour.
+    std::vector<engine::Ref<engine::Renderer>> redLamps, whiteLamps, blueLamps;
     float MaxBright = 6.0f;
     bool isActive = false;
     float time = 0.0f;  // phase, radians
@@ -33,6 +37,7 @@ public:
     float BlueBrightness() const;
 
 private:
-    void Light(engine::Renderer* lamp, const engine::Color& colour, float brightness);
+    void Light(const std::vector<engine::Ref<engine::Renderer>>& lamps, const engine::Color& colour,
+               float brightness);
     std::array<engine::LensFlare*, 6> Flares() const;
 };
