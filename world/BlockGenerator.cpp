@@ -108,8 +108,9 @@ BlockUse BlockGenerator::ChooseUse(const Block& block) const {
         return BlockUse::Riverside;
     }
     const DistrictStyle style = layout_.districts[block.district].style;
-    if (style == DistrictStyle::Hills) return BlockUse::Park;
     const float roll = random_.Value();
+    // The hill is mostly open country with a few houses; its parks hold the dirt and ramps.
+    if (style == DistrictStyle::Hills) return roll < 0.4f ? BlockUse::Park : BlockUse::Buildings;
     if (roll < 0.10f) return BlockUse::Park;
     const bool parks = style == DistrictStyle::Downtown || style == DistrictStyle::Commercial ||
                        style == DistrictStyle::Residential;

@@ -129,6 +129,7 @@ struct CarBodyMesh::Builder {
         for (int k = 1; k < kSectionPoints; ++k) total += engine::Vector3::Distance(p[k - 1], p[k]);
         for (int k = 1; k < kSectionPoints; ++k)
             v[k] = v[k - 1] + engine::Vector3::Distance(p[k - 1], p[k]) / total;
+        v[kSectionPoints - 1] = 1.0f;  // exactly, whatever the rounding
         return v;
     }
 
