@@ -8,9 +8,10 @@
 namespace city {
 
 MeshBatch& BatchGrid::At(float x, float z, int layer,
-                         const std::shared_ptr<engine::Material>& material) {
-    const Key key{static_cast<int>(std::floor(x / cellSize_)),
-                  static_cast<int>(std::floor(z / cellSize_)), layer, material.get()};
+                         const std::shared_ptr<engine::Material>& material, float cellSize) {
+    const float cell = cellSize > 0.0f ? cellSize : cellSize_;
+    const Key key{static_cast<int>(std::floor(x / cell)), static_cast<int>(std::floor(z / cell)),
+                  layer, material.get()};
     Entry& entry = batches_[key];
     if (!entry.material) {
         entry.material = material;

@@ -18,8 +18,11 @@ class BatchGrid {
 public:
     explicit BatchGrid(float cellSize = 400.0f) : cellSize_(cellSize) {}
 
-    // The batch for geometry around (x, z).
-    MeshBatch& At(float x, float z, int layer, const std::shared_ptr<engine::Material>& material);
+    // The batch for geometry around (x, z), in cells of the grid's size or of `cellSize`.
+    // Cameras cull by the distance to a batch's centre: a layer drawn only out to some distance
+    // needs cells well below it, or pieces next to the camera vanish with their far cell.
+    MeshBatch& At(float x, float z, int layer, const std::shared_ptr<engine::Material>& material,
+                  float cellSize = 0.0f);
     // One object per non-empty batch under `parent`, named `name` and its cell.
     std::vector<engine::GameObject*> Emit(const std::string& name, engine::Transform* parent) const;
 

@@ -14,6 +14,7 @@ constexpr int kMaxKerbCars = 200;
 constexpr float kKerbCarGap = 7.0f;  // metres between parking places along a kerb
 constexpr float kBoundaryInset = 8.0f;
 constexpr float kBoundarySegment = 200.0f;
+constexpr float kWallPiece = 40.0f;
 constexpr int kMaxRamps = 6;
 
 const engine::Color kPalette[][4] = {
@@ -242,14 +243,19 @@ void BlockGenerator::ParkAlongKerbs() {
     }
 }
 
+// Long walls come in pieces, so each piece is culled by its own distance.
 void BlockGenerator::AddWall(engine::Vector3 a, engine::Vector3 b, float height, float thickness) {
-    if (PlaneGeometry::FlatDistance(a, b) < 0.5f) return;
-    Wall wall;
-    wall.start = a;
-    wall.end = b;
-    wall.height = height;
-    wall.thickness = thickness;
-    layout_.walls.push_back(wall);
+    const float length = PlaneGeometry::FlatDistance(a, b);
+    if (length < 0.5f) return;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kWallPiece)));
+    for (int k = 0; k < pieces; ++k) {
+        Wall wall;
+        wall.start = engine::Vector3::LerpUnclamped(a, b, static_cast<float>(k) / pieces);
+        wall.end = engine::Vector3::LerpUnclamped(a, b, static_cast<float>(k + 1) / pieces);
+        wall.height = height;
+        wall.thickness = thickness;
+        layout_.walls.push_back(wall);
+    }
 }
 
 void BlockGenerator::AddBoundaryWalls() {

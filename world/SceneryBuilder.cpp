@@ -28,6 +28,20 @@ engine::Color Darker(const engine::Color& c, float k) {
 
 }  // namespace
 
+// A quarter or less of the shortest distance each layer is drawn to (quality presets: small
+// from 120 m, medium from 250 m, large from 450 m).
+float SceneryBuilder::BatchCellOf(int layer) {
+    switch (layer) {
+        case WorldLayers::kSmall:
+            return 40.0f;
+        case WorldLayers::kMedium:
+            return 60.0f;
+        case WorldLayers::kLarge:
+            return 150.0f;
+    }
+    return 400.0f;
+}
+
 int SceneryBuilder::LayerOf(CullSize size) {
     switch (size) {
         case CullSize::Small:
@@ -50,7 +64,7 @@ void SceneryBuilder::Buildings(engine::Transform* parent) {
         // A little below the ground, so no gap shows where the ground slopes.
         const engine::Vector3 base = b.base - engine::Vector3{0.0f, 0.5f, 0.0f};
         const engine::Vector3 size = b.size + engine::Vector3{0.0f, 0.5f, 0.0f};
-        batches_.At(base.x, base.z, layer, WorldMaterials::Scenery())
+        batches_.At(base.x, base.z, layer, WorldMaterials::Scenery(), BatchCellOf(layer))
             .Box(base, size, 0.0f, b.color, Darker(b.color, 0.75f), kStorey);
         const int cx = static_cast<int>(std::floor(base.x / kColliderCell));
         const int cz = static_cast<int>(std::floor(base.z / kColliderCell));
@@ -79,7 +93,9 @@ void SceneryBuilder::Walls(engine::Transform* parent) {
         const engine::Vector3 mid{0.5f * (w.start.x + w.end.x), bottom,
                                   0.5f * (w.start.z + w.end.z)};
         const engine::Vector3 size{w.thickness, height, length};
-        batches_.At(mid.x, mid.z, WorldLayers::kMedium, WorldMaterials::Plain())
+        batches_
+            .At(mid.x, mid.z, WorldLayers::kMedium, WorldMaterials::Plain(),
+                BatchCellOf(WorldLayers::kMedium))
             .Box(mid, size, yaw, kWall, kWall);
         engine::GameObject* go =
             engine::GameObject::Create("Wall" + std::to_string(i), root->transform());

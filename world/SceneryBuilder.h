@@ -14,6 +14,8 @@ public:
     void Build(engine::Transform* parent);
 
     static int LayerOf(CullSize size);
+    // Batch cell size for a culling layer.
+    static float BatchCellOf(int layer);
 
 private:
     void Buildings(engine::Transform* parent);

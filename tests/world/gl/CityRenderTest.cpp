@@ -98,10 +98,14 @@ TEST_F(CityRenderTest, EveryCarShowsFromEverySide) {
     engine::Camera* camera = nullptr;
     {
         engine::ConstructionScope scope;
-        engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50, 30, 0});
+        engine::GameObject::Create("Sun")
+            ->AddComponent<engine::Light>()
+            ->transform()
+            ->SetEulerAngles({50, 30, 0});
         camera = MakeCamera({0, 0, 0}, {0, 0, 1}, background);
     }
-    const Vector3 views[] = {{5, 1.2f, 0}, {-5, 1.2f, 0}, {0, 1.2f, 6}, {0, 1.2f, -6}, {0, 7, 0.1f}};
+    const Vector3 views[] = {
+        {5, 1.2f, 0}, {-5, 1.2f, 0}, {0, 1.2f, 6}, {0, 1.2f, -6}, {0, 7, 0.1f}};
     for (int n = 1; n <= city::CarModels::kCount; ++n) {
         {
             engine::ConstructionScope scope;
@@ -110,7 +114,8 @@ TEST_F(CityRenderTest, EveryCarShowsFromEverySide) {
         for (size_t v = 0; v < std::size(views); ++v) {
             camera->transform()->SetPosition(views[v]);
             camera->transform()->LookAt({0, 0.8f, 0});
-            const float covered = Coverage(background, "car" + std::to_string(n) + "_" + std::to_string(v));
+            const float covered =
+                Coverage(background, "car" + std::to_string(n) + "_" + std::to_string(v));
             EXPECT_GT(covered, 0.03f) << "car " << n << " view " << v;
         }
         engine::Object::DestroyImmediate(car);
@@ -122,7 +127,10 @@ TEST_F(CityRenderTest, ShowroomOfTheTenCars) {
     const engine::Color background{0.2f, 0.2f, 0.25f, 1};
     {
         engine::ConstructionScope scope;
-        engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles({40, 60, 0});
+        engine::GameObject::Create("Sun")
+            ->AddComponent<engine::Light>()
+            ->transform()
+            ->SetEulerAngles({40, 60, 0});
         for (int n = 1; n <= city::CarModels::kCount; ++n) {
             const auto parts = city::CarModels::Build(n);
             const int row = (n - 1) / 5, column = (n - 1) % 5;

@@ -43,22 +43,29 @@ TEST_F(CarModelsTest, HierarchyTheDrivingCodeFinds) {
             engine::Transform* wheel = car.wheels[w];
             ASSERT_EQ(car.root->transform()->Find(city::CarModels::kWheelNames[w]), wheel);
             EXPECT_NEAR(wheel->localPosition().y, car.wheelRadius, 1e-4f);
-            EXPECT_NEAR(wheel->localScale().x, car.wheelRadius, 1e-4f) << "the wheel carries the radius";
+            EXPECT_NEAR(wheel->localScale().x, car.wheelRadius, 1e-4f)
+                << "the wheel carries the radius";
             ASSERT_GE(wheel->childCount(), 1);
-            EXPECT_NE(wheel->GetChild(0)->gameObject()->GetComponent<engine::MeshRenderer>(), nullptr);
+            EXPECT_NE(wheel->GetChild(0)->gameObject()->GetComponent<engine::MeshRenderer>(),
+                      nullptr);
             const bool right = wheel->localPosition().x > 0.0f;
             EXPECT_EQ(right, w % 2 == 1);
-            EXPECT_EQ(wheel->GetChild(0)->localScale().x < 0.0f, right) << "right tyres are mirrored";
+            EXPECT_EQ(wheel->GetChild(0)->localScale().x < 0.0f, right)
+                << "right tyres are mirrored";
         }
-        EXPECT_GT(car.wheels[0]->localPosition().z, car.wheels[2]->localPosition().z) << "front ahead of rear";
+        EXPECT_GT(car.wheels[0]->localPosition().z, car.wheels[2]->localPosition().z)
+            << "front ahead of rear";
         ASSERT_EQ(static_cast<int>(car.lightBars.size()), car.spec->lightBars);
         for (const city::CarLightBar& bar : car.lightBars) {
-            for (engine::Transform* lens : {bar.red, bar.red2, bar.white, bar.white2, bar.blue, bar.blue2}) {
+            for (engine::Transform* lens :
+                 {bar.red, bar.red2, bar.white, bar.white2, bar.blue, bar.blue2}) {
                 ASSERT_NE(lens, nullptr);
                 EXPECT_EQ(lens->parent(), bar.root->transform());
             }
-            EXPECT_LT(bar.red->localPosition().x * bar.blue->localPosition().x, 0.0f) << "red and blue apart";
-            EXPECT_NEAR(bar.root->transform()->localPosition().y, car.spec->height, 1e-4f) << "on the roof";
+            EXPECT_LT(bar.red->localPosition().x * bar.blue->localPosition().x, 0.0f)
+                << "red and blue apart";
+            EXPECT_NEAR(bar.root->transform()->localPosition().y, car.spec->height, 1e-4f)
+                << "on the roof";
         }
         engine::Object::DestroyImmediate(car.root);
     }
@@ -69,8 +76,9 @@ TEST_F(CarModelsTest, TenDistinctCars) {
     for (int n = 1; n <= city::CarModels::kCount; ++n) {
         const city::CarSpec& s = city::CarCatalog::Spec(n);
         const Vector3 size = city::CarModels::BodyMesh(n)->bounds().size();
-        seen.insert({static_cast<int>(s.shape), static_cast<int>(size.x * 20), static_cast<int>(size.y * 20),
-                     static_cast<int>(size.z * 20), s.body.r, s.body.g, s.body.b});
+        seen.insert({static_cast<int>(s.shape), static_cast<int>(size.x * 20),
+                     static_cast<int>(size.y * 20), static_cast<int>(size.z * 20), s.body.r,
+                     s.body.g, s.body.b});
         EXPECT_NEAR(size.z, s.length, 0.03f);  // the lamps stand a centimetre proud
         EXPECT_NEAR(size.x, s.width, 0.01f);
     }
@@ -130,7 +138,8 @@ TEST_F(CarModelsTest, OutOfRangeNumbersFallBackWithALogLine) {
 
 TEST_F(CarModelsTest, TyresDifferAndParkedCarsCarryTheirWheels) {
     std::set<int> vertexCounts;
-    for (int n = 0; n < city::TireModels::kCount; ++n) vertexCounts.insert(city::TireModels::Mesh(n)->vertexCount());
+    for (int n = 0; n < city::TireModels::kCount; ++n)
+        vertexCounts.insert(city::TireModels::Mesh(n)->vertexCount());
     EXPECT_GE(vertexCounts.size(), 4u);
     for (int style = 0; style < city::CarModels::kCount; ++style) {
         const auto mesh = city::CarModels::CivilianMesh(style);

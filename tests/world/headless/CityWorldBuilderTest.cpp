@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -206,6 +208,24 @@ TEST_F(CityWorldBuilderTest, WaterVolumesAndBridgeExceptions) {
         const float bottom = e->transform()->position().y - 0.5f * box->size().y;
         EXPECT_GT(bottom, layout.river.surfaceY);
     }
+}
+
+// Cameras cull a layer by the distance to a renderer's centre: a batch must be small against
+// the shortest distance its layer is drawn to, or pieces beside the camera vanish with it.
+TEST_F(CityWorldBuilderTest, BatchesAreSmallAgainstTheirCullDistance) {
+    const std::map<int, float> shortest{{WorldLayers::kSmall, 100.0f},
+                                        {WorldLayers::kMedium, 200.0f},
+                                        {WorldLayers::kLarge, 400.0f}};
+    int batches = 0;
+    for (GameObject* go : Descendants(world_.root)) {
+        const auto* renderer = go->GetComponent<engine::Renderer>();
+        const auto limit = shortest.find(go->layer());
+        if (!renderer || limit == shortest.end()) continue;
+        const Vector3 size = renderer->bounds().size();
+        EXPECT_LT(0.5f * std::hypot(size.x, size.z), 0.45f * limit->second) << go->name();
+        ++batches;
+    }
+    EXPECT_GT(batches, 100);
 }
 
 // Thousands of static objects are fine; per-frame callbacks on them are not.

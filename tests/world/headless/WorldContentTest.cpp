@@ -30,7 +30,8 @@ protected:
 
 TEST_F(WorldContentTest, EveryResourceThePartsLoadByName) {
     for (int n = 1; n <= city::CarModels::kCount; ++n) {
-        engine::GameObject* car = engine::Resources::Instantiate("carModel/Car" + std::to_string(n));
+        engine::GameObject* car =
+            engine::Resources::Instantiate("carModel/Car" + std::to_string(n));
         ASSERT_NE(car, nullptr) << n;
         EXPECT_NE(car->transform()->Find("Body"), nullptr);
     }
@@ -40,7 +41,10 @@ TEST_F(WorldContentTest, EveryResourceThePartsLoadByName) {
         EXPECT_NE(tyre->GetComponent<engine::MeshRenderer>(), nullptr);
     }
     for (int n = 0; n < city::ReflectionCubes::kCount; ++n) {
-        EXPECT_NE(engine::Resources::Load<engine::Cubemap>("renderer/cuberenderer" + std::to_string(n)), nullptr) << n;
+        EXPECT_NE(
+            engine::Resources::Load<engine::Cubemap>("renderer/cuberenderer" + std::to_string(n)),
+            nullptr)
+            << n;
     }
 }
 
@@ -76,7 +80,8 @@ TEST_F(WorldContentTest, MapPictureLinesUpWithTheWorld) {
     const auto& layout = city::CityGenerator::FreeFlight();
     auto texel = [&](float x, float z) {
         const engine::Vector2 uv = city::MinimapImage::WorldToUv(x, z);
-        return map->GetPixel(static_cast<int>(uv.x * map->width()), static_cast<int>(uv.y * map->height()));
+        return map->GetPixel(static_cast<int>(uv.x * map->width()),
+                             static_cast<int>(uv.y * map->height()));
     };
     const auto& road = layout.roads[layout.roads.size() / 2].centerline;
     const engine::Vector3 mid = road[road.size() / 2];
