@@ -50,7 +50,8 @@ bool IsTerrain(const engine::Collider& ground) {
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>());
 }
 
 // The painted body from the data folder, or null (with one log line) when there is none or it
@@ -70,10 +71,12 @@ std::shared_ptr<engine::Texture2D> LoadPaint(const std::filesystem::path& path) 
         image = engine::ImageCodec::Decode(*bytes, reason);
     }
     if (!image) {
-        engine::Debug::LogWarning("painted body " + path.string() + " " + reason + "; the car keeps its own paint");
+        engine::Debug::LogWarning("painted body " + path.string() + " " + reason +
+                                  "; the car keeps its own paint");
         return nullptr;
     }
-    auto texture = std::make_shared<engine::Texture2D>(image->width, image->height, engine::TextureFormat::RGB24);
+    auto texture = std::make_shared<engine::Texture2D>(image->width, image->height,
+                                                       engine::TextureFormat::RGB24);
     texture->SetPixels32(image->pixels);
     texture->Apply();
     texture->Compress(false);
@@ -98,7 +101,8 @@ void CarPhysics::HookController() {
     vehicleController->onCrash = [self] {
         if (self) self->NewCarDamage();
     };
-    vehicleController->groundLayerAt = [self](const Vector3& position, const engine::Collider& ground) {
+    vehicleController->groundLayerAt = [self](const Vector3& position,
+                                              const engine::Collider& ground) {
         if (!self || !self->myTerrainTexture || !IsTerrain(ground)) return 0;
         return self->myTerrainTexture->GetTextureID(position);
     };
@@ -129,7 +133,8 @@ void CarPhysics::Start() {
 void CarPhysics::Update() {
     if (!body) return;
     Speed = Vector3::Dot(body->velocity(), transform()->forward());
-    if (Speed > Config::MaxSpeed && Config::MissionStep == Config::mstepNone) Config::MaxSpeed = Speed;
+    if (Speed > Config::MaxSpeed && Config::MissionStep == Config::mstepNone)
+        Config::MaxSpeed = Speed;
     Speed01 = engine::Mathf::Clamp01(std::fabs(Speed / fullSpeed));
 }
 
@@ -138,10 +143,13 @@ void CarPhysics::FixedUpdate() {
     currentVel = body->velocity();
     currentVelAngle = body->angularVelocity();
     // Applied per physics step, so the car sinks at the same rate whatever the frame rate.
-    if (!body->useGravity()) body->AddForce(Vector3::down() * sinkAcceleration, engine::ForceMode::Acceleration);
+    if (!body->useGravity())
+        body->AddForce(Vector3::down() * sinkAcceleration, engine::ForceMode::Acceleration);
 }
 
-void CarPhysics::OnCollisionEnter(const engine::Collision& collision) { KeepMomentum(collision); }
+void CarPhysics::OnCollisionEnter(const engine::Collision& collision) {
+    KeepMomentum(collision);
+}
 
 // A parked or traffic car gives way instead of stopping the player dead: it becomes a free body
 // and the player's car goes on as it was one physics step before the hit.
@@ -179,13 +187,17 @@ void CarPhysics::InputBreak(float force) {
     if (vehicleController) vehicleController->handbrakeInput = force;
 }
 
-float CarPhysics::GetMaxspeed() const { return vehicleController ? vehicleController->maximumBrideSpeed : 0.0f; }
+float CarPhysics::GetMaxspeed() const {
+    return vehicleController ? vehicleController->maximumBrideSpeed : 0.0f;
+}
 
 void CarPhysics::SetMaxspeed(float kmh) {
     if (vehicleController) vehicleController->maximumBrideSpeed = kmh;
 }
 
-float CarPhysics::GetRealMaxspeed() const { return vehicleController ? vehicleController->maxspeed : 0.0f; }
+float CarPhysics::GetRealMaxspeed() const {
+    return vehicleController ? vehicleController->maxspeed : 0.0f;
+}
 
 void CarPhysics::SetRealMaxspeed(float kmh) {
     if (vehicleController) vehicleController->maxspeed = kmh;
@@ -219,7 +231,8 @@ void CarPhysics::FailedWater() {
 void CarPhysics::ReportLoss() {
     ManageMission* manager = manageMission ? manageMission.get() : Config::myMissionManager.get();
     if (!manager) {
-        engine::Debug::LogWarning("CarPhysics: no mission lifecycle in the scene to report the loss to");
+        engine::Debug::LogWarning(
+            "CarPhysics: no mission lifecycle in the scene to report the loss to");
         return;
     }
     LoseThrough(manager);
@@ -248,17 +261,20 @@ void CarPhysics::SetMainTexture() {
     if (!renderer) return;
     const auto& materials = renderer->materials();
     if (info->matIndex < 0 || info->matIndex >= static_cast<int>(materials.size())) {
-        engine::Debug::LogWarning("CarPhysics: the body has no material " + std::to_string(info->matIndex));
+        engine::Debug::LogWarning("CarPhysics: the body has no material " +
+                                  std::to_string(info->matIndex));
         return;
     }
     engine::Material& material = *materials[info->matIndex];
     if (!info->ID.empty()) {
-        const std::filesystem::path path = std::filesystem::path(engine::Application::persistentDataPath()) / (info->ID + ".jpg");
+        const std::filesystem::path path =
+            std::filesystem::path(engine::Application::persistentDataPath()) / (info->ID + ".jpg");
         if (auto paint = LoadPaint(path)) {
             material.SetMainTexture(std::move(paint));
             if (Config::DEBUG) Utils::Log("Load texture from Disk");
         }
     }
     const std::string cube = "renderer/cuberenderer" + std::to_string(Config::RENDERER);
-    if (auto reflection = engine::Resources::Load<engine::Cubemap>(cube)) material.SetTexture("_Cube", std::move(reflection));
+    if (auto reflection = engine::Resources::Load<engine::Cubemap>(cube))
+        material.SetTexture("_Cube", std::move(reflection));
 }

@@ -26,7 +26,7 @@ public:
     static constexpr float driveDrag = 0.05f;
     static constexpr float rollOutDrag = 0.2f;  // the car rolls out when the throttle is let go
     static constexpr float driveAngularDrag = 0.5f;
-    static constexpr float fullSpeed = 30.0f;  // m/s at which Speed01 reaches 1
+    static constexpr float fullSpeed = 30.0f;        // m/s at which Speed01 reaches 1
     static constexpr float sinkAcceleration = 1.0f;  // m/s² once gravity is off in the water
 
     using DamageHandler = std::function<void()>;

@@ -23,7 +23,9 @@ void ControllerManager::OnDestroy() {
 
 namespace {
 
-bool Key(engine::KeyCode a, engine::KeyCode b) { return Input::GetKey(a) || Input::GetKey(b); }
+bool Key(engine::KeyCode a, engine::KeyCode b) {
+    return Input::GetKey(a) || Input::GetKey(b);
+}
 
 bool Pushed(GamepadAxis axis, float sign) {
     return Input::GetGamepadAxis(axis) * sign > ControllerManager::axisThreshold;
@@ -56,10 +58,19 @@ void ControllerManager::Update() {
 
 void ControllerManager::Press(Flag flag, bool down) {
     switch (flag) {
-        case Gas: down ? GasButtonDown() : GasButtonUp(); break;
-        case Brake: down ? BrakeButtonDown() : BrakeButtonUp(); break;
-        case Left: down ? LeftTurnButtonDown() : LeftTurnButtonUp(); break;
-        case Right: down ? RightTurnButtonDown() : RightTurnButtonUp(); break;
-        case FlagCount: break;
+        case Gas:
+            down ? GasButtonDown() : GasButtonUp();
+            break;
+        case Brake:
+            down ? BrakeButtonDown() : BrakeButtonUp();
+            break;
+        case Left:
+            down ? LeftTurnButtonDown() : LeftTurnButtonUp();
+            break;
+        case Right:
+            down ? RightTurnButtonDown() : RightTurnButtonUp();
+            break;
+        case FlagCount:
+            break;
     }
 }

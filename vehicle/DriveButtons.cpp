@@ -27,7 +27,9 @@ void DriveButtons::Attach(engine::GameObject* leftPad, engine::GameObject* right
         AddButton(leftPad, "BrakePedal", HoldButton::Action::Brake, {0.0f, 0.0f}, {1.0f, 0.5f});
     }
     if (rightPad) {
-        AddButton(rightPad, "TurnLeftButton", HoldButton::Action::TurnLeft, {0.0f, 0.0f}, {0.5f, 1.0f});
-        AddButton(rightPad, "TurnRightButton", HoldButton::Action::TurnRight, {0.5f, 0.0f}, {1.0f, 1.0f});
+        AddButton(rightPad, "TurnLeftButton", HoldButton::Action::TurnLeft, {0.0f, 0.0f},
+                  {0.5f, 1.0f});
+        AddButton(rightPad, "TurnRightButton", HoldButton::Action::TurnRight, {0.5f, 0.0f},
+                  {1.0f, 1.0f});
     }
 }

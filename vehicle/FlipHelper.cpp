@@ -4,7 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-void FlipHelper::Start() { m_LastTimeUp = engine::Time::time(); }
+void FlipHelper::Start() {
+    m_LastTimeUp = engine::Time::time();
+}
 
 void FlipHelper::Update() {
     if (Config::Step != Config::stepInGame) return;

@@ -13,7 +13,8 @@ void GuiPad::OnPress(engine::Vector2) {
 void GuiPad::OnDrag(engine::Vector2, engine::Vector2 delta) {
     PlayerMove* move = PlayerMove::Player();
     if (!move) return;
-    const float perPixel = degreesPerScreen / static_cast<float>(std::max(engine::Screen::width(), 1));
+    const float perPixel =
+        degreesPerScreen / static_cast<float>(std::max(engine::Screen::width(), 1));
     move->RotateView(-delta.y * perPixel, delta.x * perPixel);
 }
 

@@ -22,7 +22,8 @@ void GuiSteerWheel::StartMe() {
     const float screenHeight = static_cast<float>(engine::Screen::height());
     const engine::Rect& zone = touchZone;
     wheelCenter = {zone.x + zone.width / 2, screenHeight - zone.y - zone.height / 2};
-    wheelPosition = engine::Rect(zone.x, screenHeight - zone.y - zone.height, zone.width, zone.height);
+    wheelPosition =
+        engine::Rect(zone.x, screenHeight - zone.y - zone.height, zone.width, zone.height);
     wheelAngle = 0.0f;
     if (image) {
         if (image->sprite()) wheelTexture = image->sprite()->sharedTexture();
@@ -37,7 +38,8 @@ void GuiSteerWheel::Update() {
 
 void GuiSteerWheel::ReturnToCentre(float dt) {
     const float step = wheelFreeSpeed * dt;
-    wheelAngle = step > std::fabs(wheelAngle) ? 0.0f : wheelAngle - engine::Mathf::Sign(wheelAngle) * step;
+    wheelAngle =
+        step > std::fabs(wheelAngle) ? 0.0f : wheelAngle - engine::Mathf::Sign(wheelAngle) * step;
 }
 
 void GuiSteerWheel::OnGUI() {
@@ -59,7 +61,9 @@ float GuiSteerWheel::AngleOf(engine::Vector2 position) const {
     return std::atan2(dy, dx) * engine::Mathf::Rad2Deg;
 }
 
-void GuiSteerWheel::OnPress(engine::Vector2 position) { grabAngle_ = AngleOf(position); }
+void GuiSteerWheel::OnPress(engine::Vector2 position) {
+    grabAngle_ = AngleOf(position);
+}
 
 void GuiSteerWheel::OnDrag(engine::Vector2 position, engine::Vector2) {
     const float now = AngleOf(position);
@@ -70,7 +74,9 @@ void GuiSteerWheel::OnDrag(engine::Vector2 position, engine::Vector2) {
     Steer(wheelAngle > steerAngle ? 1 : (wheelAngle < -steerAngle ? -1 : 0));
 }
 
-void GuiSteerWheel::OnRelease(bool) { Steer(0); }
+void GuiSteerWheel::OnRelease(bool) {
+    Steer(0);
+}
 
 void GuiSteerWheel::Steer(int side) {
     if (side == steering_) return;

@@ -18,7 +18,7 @@ public:
 
     float wheelAngle = 0.0f;  // degrees, clockwise on screen
     std::shared_ptr<engine::Texture2D> wheelTexture;
-    engine::Rect wheelPosition;  // GUI coordinates, top-left origin
+    engine::Rect wheelPosition;   // GUI coordinates, top-left origin
     engine::Vector2 wheelCenter;  // GUI coordinates, top-left origin
     engine::Color colorAlpha = engine::Color::white();
 

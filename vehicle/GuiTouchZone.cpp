@@ -51,7 +51,8 @@ void GuiTouchZone::FollowFinger() {
         if (touch.fingerId != lastFingerId) continue;
         switch (touch.phase) {
             case TouchPhase::Began:
-            case TouchPhase::Stationary: return;
+            case TouchPhase::Stationary:
+                return;
             case TouchPhase::Moved:
                 status = Config::touchMove;
                 OnDrag(touch.position, touch.deltaPosition);
@@ -61,7 +62,9 @@ void GuiTouchZone::FollowFinger() {
                 Let(inside ? Config::touchUpIn : Config::touchUpOut, inside);
                 return;
             }
-            case TouchPhase::Canceled: Let(Config::touchUp, false); return;
+            case TouchPhase::Canceled:
+                Let(Config::touchUp, false);
+                return;
         }
     }
     // The finger went without a release we saw.

@@ -6,9 +6,11 @@
 
 void GyroManage::Start() {
     if (!myGui) {
-        if (engine::GameObject* gui = engine::GameObject::Find("GuiControl")) myGui = gui->GetComponent<ManageGUI>();
+        if (engine::GameObject* gui = engine::GameObject::Find("GuiControl"))
+            myGui = gui->GetComponent<ManageGUI>();
     }
-    if (!gyro1) engine::Debug::LogWarning("GyroManage on '" + gameObject()->name() + "' has no light bar");
+    if (!gyro1)
+        engine::Debug::LogWarning("GyroManage on '" + gameObject()->name() + "' has no light bar");
     SetForceGyro(isActive);
 }
 

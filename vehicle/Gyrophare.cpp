@@ -20,7 +20,9 @@ std::array<engine::LensFlare*, 6> Gyrophare::Flares() const {
 }
 
 // A bar starts as its scene data says, lit or dark.
-void Gyrophare::Awake() { SetActive(isActive); }
+void Gyrophare::Awake() {
+    SetActive(isActive);
+}
 
 void Gyrophare::SetActive(bool yes) {
     isActive = yes;
@@ -69,14 +71,16 @@ void Gyrophare::Update() {
     Light(blueLamps, blueLight, b);
 }
 
-void Gyrophare::Light(const std::vector<engine::Ref<engine::Renderer>>& lamps, const engine::Color& colour,
-                      float brightness) {
+void Gyrophare::Light(const std::vector<engine::Ref<engine::Renderer>>& lamps,
+                      const engine::Color& colour, float brightness) {
     const float glow = MaxBright > 0.0f ? brightness / MaxBright : 0.0f;
     const float shown = darkLamp + (1.0f - darkLamp) * glow;
     for (const engine::Ref<engine::Renderer>& lamp : lamps) {
         if (!lamp) continue;
         engine::Material* material = lamp->material().get();
-        material->SetColor(engine::Color(colour.r * shown, colour.g * shown, colour.b * shown, 1.0f));
-        material->SetColor("_EmissionColor", engine::Color(colour.r * glow, colour.g * glow, colour.b * glow, 1.0f));
+        material->SetColor(
+            engine::Color(colour.r * shown, colour.g * shown, colour.b * shown, 1.0f));
+        material->SetColor("_EmissionColor",
+                           engine::Color(colour.r * glow, colour.g * glow, colour.b * glow, 1.0f));
     }
 }

@@ -2,7 +2,9 @@
 
 #include "vehicle/ControllerManager.h"
 
-void HoldButton::OnPointerDown(engine::PointerEventData&) { Send(true); }
+void HoldButton::OnPointerDown(engine::PointerEventData&) {
+    Send(true);
+}
 
 // A button already let go (hidden while held) has nothing to release.
 void HoldButton::OnPointerUp(engine::PointerEventData&) {
@@ -18,9 +20,17 @@ void HoldButton::Send(bool down) {
     ControllerManager* manager = ControllerManager::Instance();
     if (!manager) return;
     switch (action) {
-        case Action::Gas: down ? manager->GasButtonDown() : manager->GasButtonUp(); break;
-        case Action::Brake: down ? manager->BrakeButtonDown() : manager->BrakeButtonUp(); break;
-        case Action::TurnLeft: down ? manager->LeftTurnButtonDown() : manager->LeftTurnButtonUp(); break;
-        case Action::TurnRight: down ? manager->RightTurnButtonDown() : manager->RightTurnButtonUp(); break;
+        case Action::Gas:
+            down ? manager->GasButtonDown() : manager->GasButtonUp();
+            break;
+        case Action::Brake:
+            down ? manager->BrakeButtonDown() : manager->BrakeButtonUp();
+            break;
+        case Action::TurnLeft:
+            down ? manager->LeftTurnButtonDown() : manager->LeftTurnButtonUp();
+            break;
+        case Action::TurnRight:
+            down ? manager->RightTurnButtonDown() : manager->RightTurnButtonUp();
+            break;
     }
 }

@@ -2,6 +2,10 @@
 
 #include "engine/core/Transform.h"
 
-void KeepUpright::Awake() { WantedRot = engine::Quaternion::Euler(KeepRot); }
+void KeepUpright::Awake() {
+    WantedRot = engine::Quaternion::Euler(KeepRot);
+}
 
-void KeepUpright::LateUpdate() { transform()->SetRotation(WantedRot); }
+void KeepUpright::LateUpdate() {
+    transform()->SetRotation(WantedRot);
+}

@@ -28,7 +28,8 @@ void MyPlayerManager::Awake() {
 
 void MyPlayerManager::Start() {
     if (playerMove) playerMove->StartMe();
-    if (engine::GameObject* pause = engine::GameObject::Find("PauseBox")) pauseMenu = pause->GetComponent<PauseGui>();
+    if (engine::GameObject* pause = engine::GameObject::Find("PauseBox"))
+        pauseMenu = pause->GetComponent<PauseGui>();
     ShowSteeringPads(Config::PadMode);
     if (Config::AllControl) Config::AllControl->SetActive(false);
     Config::showGUI = false;

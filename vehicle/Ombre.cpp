@@ -8,14 +8,15 @@
 #include "engine/render/Renderer.h"
 #include "vehicle/CarPhysics.h"
 
-using engine::Mathf::Lerp;
 using engine::Vector3;
+using engine::Mathf::Lerp;
 
 void Ombre::Awake() {
     car_ = GetComponent<CarPhysics>();
     FindParts();
     if (ombrePlane && !material) {
-        if (auto* renderer = ombrePlane->GetComponent<engine::Renderer>()) material = renderer->material();
+        if (auto* renderer = ombrePlane->GetComponent<engine::Renderer>())
+            material = renderer->material();
     }
     if (material) newColor = material->color();
     hit.normal = Vector3::up();
@@ -68,7 +69,9 @@ void Ombre::PlaceShadow() {
 }
 
 void Ombre::FollowSpray() {
-    if (waterSlip) waterSlip->transform()->SetPositionAndRotation(transform()->position(), transform()->rotation());
+    if (waterSlip)
+        waterSlip->transform()->SetPositionAndRotation(transform()->position(),
+                                                       transform()->rotation());
     if (Config::Step == Config::stepFinFailed) {
         if (activeWaterSlipL) UpdateSlipWater(0, false);
         if (activeWaterSlipR) UpdateSlipWater(1, false);
@@ -76,8 +79,10 @@ void Ombre::FollowSpray() {
     }
     if (!activeWaterSlipL && !activeWaterSlipR) return;
     const float speed01 = car_ ? car_->Speed01 : 0.0f;
-    if (activeWaterSlipL && waterSlipL) waterSlipL->SetStartSpeed(Lerp(0.0f, maxSpraySpeed, speed01));
-    if (activeWaterSlipR && waterSlipR) waterSlipR->SetStartSpeed(Lerp(0.0f, maxSpraySpeed, speed01));
+    if (activeWaterSlipL && waterSlipL)
+        waterSlipL->SetStartSpeed(Lerp(0.0f, maxSpraySpeed, speed01));
+    if (activeWaterSlipR && waterSlipR)
+        waterSlipR->SetStartSpeed(Lerp(0.0f, maxSpraySpeed, speed01));
     if (waterSound) waterSound->SetVolume(Lerp(0.1f, 0.5f, speed01));
 }
 

@@ -18,11 +18,11 @@ class CarPhysics;
 // each side's wheels while they run through water, stronger and louder with speed.
 class Ombre : public engine::Behaviour {
 public:
-    static constexpr float rayHeight = 1.0f;     // m above the car where the ground ray starts
-    static constexpr float rayLength = 20.0f;    // m
-    static constexpr float shadowLift = 0.06f;   // m above the ground
-    static constexpr float tiltFollow = 6.0f;    // inverse speed of the tilt following the ground
-    static constexpr float maxSpraySpeed = 6.0f; // m/s of the spray at full speed
+    static constexpr float rayHeight = 1.0f;      // m above the car where the ground ray starts
+    static constexpr float rayLength = 20.0f;     // m
+    static constexpr float shadowLift = 0.06f;    // m above the ground
+    static constexpr float tiltFollow = 6.0f;     // inverse speed of the tilt following the ground
+    static constexpr float maxSpraySpeed = 6.0f;  // m/s of the spray at full speed
 
     engine::Ref<engine::GameObject> ombrePlane;
     engine::Ref<engine::GameObject> waterSlip;

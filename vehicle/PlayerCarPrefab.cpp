@@ -38,7 +38,8 @@ namespace {
 constexpr const char* colliderNames[4] = {"ColliderFL", "ColliderFR", "ColliderRL", "ColliderRR"};
 // Where the wheel sits at rest below the top of its suspension (m): the sag under the car's
 // weight with the spring scaled to its mass.
-constexpr float restDrop = PlayerCarPrefab::suspensionDistance - 9.81f / 4.0f / PlayerCarPrefab::springPerKg;
+constexpr float restDrop =
+    PlayerCarPrefab::suspensionDistance - 9.81f / 4.0f / PlayerCarPrefab::springPerKg;
 
 GameObject* Child(GameObject* parent, const std::string& name, const Vector3& at) {
     GameObject* child = GameObject::Create(name, parent->transform());
@@ -46,9 +47,15 @@ GameObject* Child(GameObject* parent, const std::string& name, const Vector3& at
     return child;
 }
 
-float Track(const city::CarSpec& spec) { return 0.5f * (spec.width - spec.wheelWidth) - 0.02f; }
-float FrontAxle(const city::CarSpec& spec) { return 0.5f * spec.length - spec.frontOverhang; }
-float RearAxle(const city::CarSpec& spec) { return -0.5f * spec.length + spec.rearOverhang; }
+float Track(const city::CarSpec& spec) {
+    return 0.5f * (spec.width - spec.wheelWidth) - 0.02f;
+}
+float FrontAxle(const city::CarSpec& spec) {
+    return 0.5f * spec.length - spec.frontOverhang;
+}
+float RearAxle(const city::CarSpec& spec) {
+    return -0.5f * spec.length + spec.rearOverhang;
+}
 
 // A soft dark blob, opaque in the middle and gone at the edge.
 std::shared_ptr<engine::Texture2D> ShadowBlob() {
@@ -60,7 +67,8 @@ std::shared_ptr<engine::Texture2D> ShadowBlob() {
                 const float dx = (static_cast<float>(x) + 0.5f) / size * 2.0f - 1.0f;
                 const float dy = (static_cast<float>(y) + 0.5f) / size * 2.0f - 1.0f;
                 // A rounded rectangle, so the shadow follows a car's outline.
-                const float d = std::pow(std::pow(std::fabs(dx), 4.0f) + std::pow(std::fabs(dy), 4.0f), 0.25f);
+                const float d =
+                    std::pow(std::pow(std::fabs(dx), 4.0f) + std::pow(std::fabs(dy), 4.0f), 0.25f);
                 texture->SetPixel(x, y, Color(1, 1, 1, engine::Mathf::Clamp01((1.0f - d) * 4.0f)));
             }
         }
@@ -71,8 +79,8 @@ std::shared_ptr<engine::Texture2D> ShadowBlob() {
     return blob;
 }
 
-engine::ParticleSystem* Particles(GameObject* object, const Color& a, const Color& b, float rate, float life,
-                                  float size) {
+engine::ParticleSystem* Particles(GameObject* object, const Color& a, const Color& b, float rate,
+                                  float life, float size) {
     auto* particles = object->AddComponent<engine::ParticleSystem>();
     particles->SetPlayOnAwake(true);
     particles->SetEmissionEnabled(false);
@@ -121,9 +129,9 @@ void PlayerCarPrefab::AddBody(const city::CarParts& parts, const PlayerCarTuning
     shell->SetFriction(0.2f);
 }
 
-std::array<engine::WheelCollider*, 4> PlayerCarPrefab::AddWheels(const city::CarParts& parts,
-                                                                 const PlayerCarTuning& tuning,
-                                                                 std::array<engine::ParticleSystem*, 4>& smoke) {
+std::array<engine::WheelCollider*, 4> PlayerCarPrefab::AddWheels(
+    const city::CarParts& parts, const PlayerCarTuning& tuning,
+    std::array<engine::ParticleSystem*, 4>& smoke) {
     std::array<engine::WheelCollider*, 4> colliders{};
     const city::CarSpec& spec = *parts.spec;
     const float r = spec.wheelRadius;
@@ -135,8 +143,10 @@ std::array<engine::WheelCollider*, 4> PlayerCarPrefab::AddWheels(const city::Car
         wheel->SetSuspensionDistance(suspensionDistance);
         wheel->SetSuspensionSpring({springPerKg * tuning.mass, damperPerKg * tuning.mass});
         colliders[i] = wheel;
-        GameObject* puff = Child(parts.root, "Smoke" + std::string(colliderNames[i] + 8), {model.x, 0.1f, model.z});
-        smoke[i] = Particles(puff, Color(0.85f, 0.85f, 0.85f, 0.6f), Color(1, 1, 1, 0.4f), 35.0f, 1.6f, 0.9f);
+        GameObject* puff = Child(parts.root, "Smoke" + std::string(colliderNames[i] + 8),
+                                 {model.x, 0.1f, model.z});
+        smoke[i] = Particles(puff, Color(0.85f, 0.85f, 0.85f, 0.6f), Color(1, 1, 1, 0.4f), 35.0f,
+                             1.6f, 0.9f);
         smoke[i]->SetStartSpeed({0.2f, 1.0f});
         smoke[i]->SetShape(engine::ParticleSystemShape::Sphere);
         smoke[i]->SetShapeRadius(0.2f);
@@ -144,11 +154,13 @@ std::array<engine::WheelCollider*, 4> PlayerCarPrefab::AddWheels(const city::Car
     return colliders;
 }
 
-VehicleController* PlayerCarPrefab::AddController(const city::CarParts& parts, const PlayerCarTuning& tuning) {
+VehicleController* PlayerCarPrefab::AddController(const city::CarParts& parts,
+                                                  const PlayerCarTuning& tuning) {
     std::array<engine::ParticleSystem*, 4> smoke{};
     const std::array<engine::WheelCollider*, 4> colliders = AddWheels(parts, tuning, smoke);
     auto* controller = parts.root->AddComponent<VehicleController>();
-    for (int i = 0; i < 4; ++i) controller->wheels.push_back({colliders[i], parts.wheels[i], smoke[i], i < 2});
+    for (int i = 0; i < 4; ++i)
+        controller->wheels.push_back({colliders[i], parts.wheels[i], smoke[i], i < 2});
     controller->maxspeed = tuning.maxspeed;
     controller->engineTorque = tuning.engineTorque;
     controller->brakeTorque = tuning.brakeTorque;
@@ -191,7 +203,8 @@ void PlayerCarPrefab::AddWaterSensors(const city::CarParts& parts) {
 void PlayerCarPrefab::AddShadowAndSpray(const city::CarParts& parts) {
     const city::CarSpec& spec = *parts.spec;
     GameObject* shadow = Child(parts.root, "OmbrePlane", Vector3::zero());
-    shadow->AddComponent<engine::MeshFilter>(engine::MeshBuilder::Plane(spec.width + 0.5f, spec.length + 0.6f));
+    shadow->AddComponent<engine::MeshFilter>(
+        engine::MeshBuilder::Plane(spec.width + 0.5f, spec.length + 0.6f));
     auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Transparent"));
     material->SetName("CarShadow");
     material->SetMainTexture(ShadowBlob());
@@ -208,8 +221,10 @@ void PlayerCarPrefab::AddShadowAndSpray(const city::CarParts& parts) {
         GameObject* jet = Child(spray, side < 0 ? "WheelSlipWaterL" : "WheelSlipWaterR",
                                 {side * (0.5f * spec.width + 0.1f), 0.2f, back});
         // Thrown up, back and outwards from the wheels.
-        jet->transform()->SetLocalRotation(engine::Quaternion::Euler(-45.0f, 180.0f - side * 35.0f, 0.0f));
-        auto* water = Particles(jet, Color(0.8f, 0.9f, 1.0f, 0.7f), Color(1, 1, 1, 0.5f), 60.0f, 0.8f, 0.5f);
+        jet->transform()->SetLocalRotation(
+            engine::Quaternion::Euler(-45.0f, 180.0f - side * 35.0f, 0.0f));
+        auto* water =
+            Particles(jet, Color(0.8f, 0.9f, 1.0f, 0.7f), Color(1, 1, 1, 0.5f), 60.0f, 0.8f, 0.5f);
         water->SetShapeAngle(20.0f);
         water->SetShapeRadius(0.3f);
         water->SetGravityModifier(1.0f);
@@ -239,8 +254,9 @@ void PlayerCarPrefab::AddLights(const city::CarParts& parts) {
         gyro->whiteLamps = {lamp(bar.white), lamp(bar.white2)};
         gyro->blueLamps = {lamp(bar.blue), lamp(bar.blue2)};
     }
-    const Vector3 roof = parts.lightBars.empty() ? Vector3(0, parts.spec->height, 0)
-                                                 : parts.lightBars.front().root->transform()->localPosition();
+    const Vector3 roof = parts.lightBars.empty()
+                             ? Vector3(0, parts.spec->height, 0)
+                             : parts.lightBars.front().root->transform()->localPosition();
     GameObject* siren = Child(parts.root, "Siren", roof);
     auto* source = siren->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
@@ -256,7 +272,8 @@ void PlayerCarPrefab::AddCarComponents(const city::CarParts& parts) {
     root->AddComponent<FlipHelper>();
     auto* gyro = root->AddComponent<GyroManage>();
     if (!parts.lightBars.empty()) gyro->gyro1 = parts.lightBars[0].root->GetComponent<Gyrophare>();
-    if (parts.lightBars.size() > 1) gyro->gyro2 = parts.lightBars[1].root->GetComponent<Gyrophare>();
+    if (parts.lightBars.size() > 1)
+        gyro->gyro2 = parts.lightBars[1].root->GetComponent<Gyrophare>();
     gyro->audioSiren = root->transform()->Find("Siren")->gameObject()->GetComponent<Siren>();
     auto* info = root->AddComponent<CarInfoInGame>();
     info->ID = "car" + std::to_string(parts.spec->number);
@@ -267,5 +284,6 @@ void PlayerCarPrefab::AddCarComponents(const city::CarParts& parts) {
 
 void PlayerCarPrefab::SetLayerDeep(GameObject* object, int layer) {
     object->SetLayer(layer);
-    for (engine::Transform* child : object->transform()->children()) SetLayerDeep(child->gameObject(), layer);
+    for (engine::Transform* child : object->transform()->children())
+        SetLayerDeep(child->gameObject(), layer);
 }

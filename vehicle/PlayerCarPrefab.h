@@ -29,9 +29,11 @@ public:
 
 private:
     static void AddBody(const city::CarParts& parts, const PlayerCarTuning& tuning);
-    static std::array<engine::WheelCollider*, 4> AddWheels(const city::CarParts& parts, const PlayerCarTuning& tuning,
-                                                           std::array<engine::ParticleSystem*, 4>& smoke);
-    static VehicleController* AddController(const city::CarParts& parts, const PlayerCarTuning& tuning);
+    static std::array<engine::WheelCollider*, 4> AddWheels(
+        const city::CarParts& parts, const PlayerCarTuning& tuning,
+        std::array<engine::ParticleSystem*, 4>& smoke);
+    static VehicleController* AddController(const city::CarParts& parts,
+                                            const PlayerCarTuning& tuning);
     static void AddWaterSensors(const city::CarParts& parts);
     static void AddShadowAndSpray(const city::CarParts& parts);
     static void AddLights(const city::CarParts& parts);

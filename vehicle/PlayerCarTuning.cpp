@@ -13,7 +13,8 @@ constexpr float referenceFinalDrive = 3.4f;
 
 PlayerCarTuning PlayerCarTuning::For(const city::CarSpec& spec) {
     using engine::Mathf::Lerp;
-    const float acc = spec.acc100 / 100.0f, top = spec.speed100 / 100.0f, hand = spec.hand100 / 100.0f;
+    const float acc = spec.acc100 / 100.0f, top = spec.speed100 / 100.0f,
+                hand = spec.hand100 / 100.0f;
     PlayerCarTuning t;
     // Heavier with the body's volume: a compact about 1250 kg, a van over 2 t.
     t.mass = 500.0f + 75.0f * spec.length * spec.width * spec.height;

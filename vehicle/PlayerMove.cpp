@@ -69,9 +69,15 @@ void PlayerMove::Turn(float force) {
     const float magnitude = std::fabs(force);
     float steer = 0.0f;
     switch (Config::PadMode) {
-        case 1: steer = force * buttonSteerShare; break;
-        case 2: steer = engine::Mathf::Sign(force) * TURN_CURVE_WHEEL.Evaluate(magnitude); break;
-        default: steer = engine::Mathf::Sign(force) * TURN_CURVE_TILT.Evaluate(magnitude); break;
+        case 1:
+            steer = force * buttonSteerShare;
+            break;
+        case 2:
+            steer = engine::Mathf::Sign(force) * TURN_CURVE_WHEEL.Evaluate(magnitude);
+            break;
+        default:
+            steer = engine::Mathf::Sign(force) * TURN_CURVE_TILT.Evaluate(magnitude);
+            break;
     }
     myCar->InputSteer(steer);
 }

@@ -4,7 +4,8 @@
 #include <cmath>
 
 ResponseCurve::ResponseCurve(std::initializer_list<Key> keys) : keys_(keys) {
-    std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.input < b.input; });
+    std::sort(keys_.begin(), keys_.end(),
+              [](const Key& a, const Key& b) { return a.input < b.input; });
 }
 
 float ResponseCurve::Evaluate(float input) const {

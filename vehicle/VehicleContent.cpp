@@ -8,6 +8,7 @@
 
 void RegisterVehicleContent() {
     for (int n = 1; n <= city::CarModels::kCount; ++n) {
-        engine::Resources::RegisterPrefab("car/Car" + std::to_string(n), [n] { return PlayerCarPrefab::Build(n); });
+        engine::Resources::RegisterPrefab("car/Car" + std::to_string(n),
+                                          [n] { return PlayerCarPrefab::Build(n); });
     }
 }

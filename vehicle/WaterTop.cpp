@@ -40,7 +40,9 @@ void WaterTop::OnTriggerEnter(engine::Collider& other) {
 
 void WaterTop::OnTriggerExit(engine::Collider& other) {
     if (!Counts(other)) return;
-    int* counter = other.CompareTag("SlipWaterL") ? &nbColL : (other.CompareTag("SlipWaterR") ? &nbColR : nullptr);
+    int* counter = other.CompareTag("SlipWaterL")
+                       ? &nbColL
+                       : (other.CompareTag("SlipWaterR") ? &nbColR : nullptr);
     if (!counter) return;
     if (--*counter <= 0) {
         *counter = 0;

@@ -47,7 +47,8 @@ TEST_F(CarPhysicsTest, SpeedRecordOnlyOutsideMissions) {
     runtime.Frame();
     CarPhysics* physics = Physics(car);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "MissionStep " << c.missionStep << " at " << c.forward << " m/s");
+        SCOPED_TRACE(testing::Message()
+                     << "MissionStep " << c.missionStep << " at " << c.forward << " m/s");
         Config::MissionStep = c.missionStep;
         Config::MaxSpeed = c.record;
         car->transform()->SetPosition({0, 50, 0});

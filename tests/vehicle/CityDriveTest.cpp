@@ -16,7 +16,9 @@ namespace {
 
 using engine::Vector3;
 
-float Yaw(const Vector3& direction) { return std::atan2(direction.x, direction.z) * engine::Mathf::Rad2Deg; }
+float Yaw(const Vector3& direction) {
+    return std::atan2(direction.x, direction.z) * engine::Mathf::Rad2Deg;
+}
 
 // Lanes of one street, straight on through its junctions until `minStraight` metres are
 // behind, then the connector that turns left off it and the lane it leads into.
@@ -97,7 +99,8 @@ float Progress(const Route& route, const Vector3& p, float from) {
         const Vector3 ab{b.x - a.x, 0, b.z - a.z};
         const float len = ab.magnitude();
         if (len <= 0.0f) continue;
-        const float t = engine::Mathf::Clamp01(((p.x - a.x) * ab.x + (p.z - a.z) * ab.z) / (len * len));
+        const float t =
+            engine::Mathf::Clamp01(((p.x - a.x) * ab.x + (p.z - a.z) * ab.z) / (len * len));
         const float d = Vector3::Distance({a.x + ab.x * t, 0, a.z + ab.z * t}, {p.x, 0, p.z});
         if (along + t * len >= from - 5.0f && d < best) {
             best = d;
@@ -112,7 +115,8 @@ Vector3 PointAt(const Route& route, float s) {
     float along = 0.0f;
     for (size_t i = 0; i + 1 < route.points.size(); ++i) {
         const float len = Vector3::Distance(route.points[i], route.points[i + 1]);
-        if (along + len >= s && len > 0.0f) return Vector3::Lerp(route.points[i], route.points[i + 1], (s - along) / len);
+        if (along + len >= s && len > 0.0f)
+            return Vector3::Lerp(route.points[i], route.points[i + 1], (s - along) / len);
         along += len;
     }
     return route.points.back();
@@ -136,11 +140,13 @@ TEST_F(CityDriveTest, ButtonsDriveTwoHundredMetresAndTurnAtAJunctionOnTheRoad) {
         engine::ConstructionScope scope;
         WaterChecks::Attach(city::CityWorldBuilder::Build(layout));
     }
-    ControllerManager* buttons = engine::GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
+    ControllerManager* buttons =
+        engine::GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
     const Vector3 start = PointAt(route, 3.0f);
     const float yaw = Yaw(PointAt(route, 8.0f) - start);
     engine::GameObject* car = engine::Resources::Instantiate(
-        "car/Car1", {start.x, layout.HeightAt(start.x, start.z) + 0.2f, start.z}, engine::Quaternion::Euler(0, yaw, 0));
+        "car/Car1", {start.x, layout.HeightAt(start.x, start.z) + 0.2f, start.z},
+        engine::Quaternion::Euler(0, yaw, 0));
     ASSERT_NE(car, nullptr);
     runtime.Frame();
     Config::Step = Config::stepInGameButNotReady;
@@ -154,12 +160,14 @@ TEST_F(CityDriveTest, ButtonsDriveTwoHundredMetresAndTurnAtAJunctionOnTheRoad) {
         const float kmh = controller->speedKmh();
         const bool nearTurn = along > route.straight - 35.0f && along < route.straight + 30.0f;
         const float wanted = nearTurn ? 20.0f : 50.0f;
-        const bool gas = kmh < wanted - 2.0f, brake = kmh > wanted + 6.0f;
+        const bool gas = kmh<wanted - 2.0f, brake = kmh> wanted + 6.0f;
         gas ? buttons->GasButtonDown() : buttons->GasButtonUp();
         brake ? buttons->BrakeButtonDown() : buttons->BrakeButtonUp();
         // A short look-ahead in the turn, so the car does not cut the inside kerb.
-        const Vector3 target = PointAt(route, along + (nearTurn ? 3.0f + 0.1f * kmh : 5.0f + 0.25f * kmh));
-        const float error = engine::Mathf::DeltaAngle(Yaw(car->transform()->forward()), Yaw(target - p));
+        const Vector3 target =
+            PointAt(route, along + (nearTurn ? 3.0f + 0.1f * kmh : 5.0f + 0.25f * kmh));
+        const float error =
+            engine::Mathf::DeltaAngle(Yaw(car->transform()->forward()), Yaw(target - p));
         error > 2.0f ? buttons->RightTurnButtonDown() : buttons->RightTurnButtonUp();
         error < -2.0f ? buttons->LeftTurnButtonDown() : buttons->LeftTurnButtonUp();
         runtime.Frame();
@@ -170,12 +178,14 @@ TEST_F(CityDriveTest, ButtonsDriveTwoHundredMetresAndTurnAtAJunctionOnTheRoad) {
         }
     }
     EXPECT_GE(route.straight, 200.0f);
-    EXPECT_GE(along, route.length - 10.0f) << "reached the end of the lane after the turn in " << seconds << " s";
+    EXPECT_GE(along, route.length - 10.0f)
+        << "reached the end of the lane after the turn in " << seconds << " s";
     EXPECT_EQ(offRoad, 0) << "wheel-frames off the carriageway";
     const float heading = engine::Mathf::DeltaAngle(yaw, Yaw(car->transform()->forward()));
     EXPECT_NEAR(heading, route.turn, 15.0f) << "the car turned with the road";
     EXPECT_GT(car->transform()->up().y, 0.95f);
-    EXPECT_EQ(static_cast<int>(Config::Step), Config::stepInGameButNotReady) << "the buttons only drive";
+    EXPECT_EQ(static_cast<int>(Config::Step), Config::stepInGameButNotReady)
+        << "the buttons only drive";
 }
 
 }  // namespace

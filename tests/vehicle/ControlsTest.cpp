@@ -25,7 +25,8 @@ struct Flags {
     bool gas, brake, left, right;
     bool operator==(const Flags&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Flags& f) {
-        return out << "gas " << f.gas << " brake " << f.brake << " left " << f.left << " right " << f.right;
+        return out << "gas " << f.gas << " brake " << f.brake << " left " << f.left << " right "
+                   << f.right;
     }
 };
 
@@ -52,7 +53,8 @@ protected:
     }
 
     static Flags Read(const ControllerManager* m) {
-        return {m->gasButtonPressed, m->brakeButtonPressed, m->leftTurnButtonPressed, m->rightTurnButtonPressed};
+        return {m->gasButtonPressed, m->brakeButtonPressed, m->leftTurnButtonPressed,
+                m->rightTurnButtonPressed};
     }
 
     engine::Canvas* canvas = nullptr;
@@ -65,7 +67,7 @@ TEST_F(ControlsTest, FlagsDriveTheControllerEveryFrame) {
     };
     const Case cases[] = {
         {true, false, false, false, 1, 0, 0},
-        {true, true, false, false, 1, 1, 0},  // gas and brake together
+        {true, true, false, false, 1, 1, 0},   // gas and brake together
         {false, false, true, true, 0, 0, -1},  // left and right together: left wins
         {false, false, false, true, 0, 0, 1},
         {false, false, false, false, 0, 0, 0},
@@ -130,7 +132,8 @@ TEST_F(ControlsTest, KeysAndGamepadPressTheSameFlagsAsTheButtons) {
         Input::InjectGamepadAxis(c.axis, c.axisValue);
         runtime.Frame();
         EXPECT_EQ(Read(manager), c.flags);
-        EXPECT_EQ(static_cast<int>(Config::Step), Config::stepInGameButNotReady) << "keys only drive";
+        EXPECT_EQ(static_cast<int>(Config::Step), Config::stepInGameButNotReady)
+            << "keys only drive";
         for (KeyCode k : c.keys) Input::InjectKeyUp(k);
         for (GamepadButton b : c.buttons) Input::InjectGamepadButtonUp(b);
         Input::InjectGamepadAxis(c.axis, 0.0f);

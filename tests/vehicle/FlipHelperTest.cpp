@@ -18,9 +18,9 @@ TEST_F(FlipHelperTest, RightsTheCarInStepOneAfterItsTimeAndNotBefore) {
         bool rights;
     };
     const Case cases[] = {
-        {Config::stepInGame, {0, 30, 180}, true},   // on its roof
-        {Config::stepInGame, {0, 30, 95}, true},    // on its side, up just below level
-        {Config::stepInGame, {0, 30, 70}, false},   // leaning, still upright
+        {Config::stepInGame, {0, 30, 180}, true},  // on its roof
+        {Config::stepInGame, {0, 30, 95}, true},   // on its side, up just below level
+        {Config::stepInGame, {0, 30, 70}, false},  // leaning, still upright
         {Config::stepInGameButNotReady, {0, 30, 180}, false},
     };
     for (const Case& c : cases) {
@@ -40,7 +40,8 @@ TEST_F(FlipHelperTest, RightsTheCarInStepOneAfterItsTimeAndNotBefore) {
             if (righted) {
                 EXPECT_GT(engine::Time::time() - upright, flip->MaxFlippedTime);
             }
-            if (!righted && engine::Time::time() - upright > flip->MaxFlippedTime + 0.001f && c.rights) {
+            if (!righted && engine::Time::time() - upright > flip->MaxFlippedTime + 0.001f &&
+                c.rights) {
                 ADD_FAILURE() << "still down " << engine::Time::time() - upright << " s after";
                 break;
             }
@@ -62,7 +63,8 @@ TEST_F(FlipHelperTest, KeepUprightHoldsItsWorldRotationUnderAMovingParent) {
     marker->AddComponent<KeepUpright>();
     car->transform()->SetRotation(Quaternion::Euler(20, 75, -40));
     runtime.Frame();
-    EXPECT_LT(Quaternion::Angle(marker->transform()->rotation(), Quaternion::Euler(0, 180, 90)), 0.01f);
+    EXPECT_LT(Quaternion::Angle(marker->transform()->rotation(), Quaternion::Euler(0, 180, 90)),
+              0.01f);
 }
 
 }  // namespace

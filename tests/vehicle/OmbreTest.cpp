@@ -35,8 +35,8 @@ TEST_F(OmbreTest, ShadowLiesOnTheGroundAndFadesWithHeight) {
     const Case cases[] = {
         {{0, 2, 0}, 30, 0.06f, engine::Mathf::Lerp(0.9f, 0.3f, 3.0f / 20.0f), 0},
         {{0, 30, 0}, 0, 30 + 1 - (20 - 0.06f), 0.3f, 0},  // out of the ray's reach
-        {{0, 2, 100}, 0, 3 - (20 - 0.06f), 0.3f, 0},       // over a ground the mask leaves out
-        {{100, 3, 0}, 0, NAN, 0, 20},  // on a 20 degree slope
+        {{0, 2, 100}, 0, 3 - (20 - 0.06f), 0.3f, 0},      // over a ground the mask leaves out
+        {{100, 3, 0}, 0, NAN, 0, 20},                     // on a 20 degree slope
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "at " << c.at.x << ", " << c.at.y << ", " << c.at.z);
@@ -49,7 +49,8 @@ TEST_F(OmbreTest, ShadowLiesOnTheGroundAndFadesWithHeight) {
         EXPECT_NEAR(plane->position().x, c.at.x, 1e-4f);
         EXPECT_NEAR(Vector3::Angle(plane->up(), Vector3::up()), c.tilt, 0.5f);
         // The plane faces where the car faces.
-        const Vector3 forward = Vector3::ProjectOnPlane(plane->forward(), Vector3::up()).normalized();
+        const Vector3 forward =
+            Vector3::ProjectOnPlane(plane->forward(), Vector3::up()).normalized();
         EXPECT_NEAR(Vector3::SignedAngle(Vector3::forward(), forward, Vector3::up()), c.yaw, 1.0f);
     }
 }

@@ -30,11 +30,13 @@ protected:
 
     void Write(const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(folder / "car3.jpg", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
 
     static std::vector<std::uint8_t> Jpeg(int size) {
-        std::vector<engine::Color32> pixels(static_cast<size_t>(size) * size, engine::Color32{200, 30, 30, 255});
+        std::vector<engine::Color32> pixels(static_cast<size_t>(size) * size,
+                                            engine::Color32{200, 30, 30, 255});
         return engine::ImageCodec::EncodeJpeg(pixels, size, size, 90);
     }
 
@@ -69,7 +71,8 @@ TEST_F(PaintTest, BodyWearsThePaintFileOrKeepsItsOwnWithOneLogLine) {
     const std::vector<Case> cases = {
         {"a painted body", good, true, true},
         {"no file", {}, false, false},
-        {"a truncated file", std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2), true, false},
+        {"a truncated file",
+         std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2), true, false},
         {"garbage", std::vector<std::uint8_t>(500, 0x5a), true, false},
         {"an empty file", {}, true, false},
     };
@@ -99,7 +102,8 @@ TEST_F(PaintTest, BodyWearsThePaintFileOrKeepsItsOwnWithOneLogLine) {
 
 TEST_F(PaintTest, ReflectionFollowsTheChosenRenderer) {
     auto cube = std::make_shared<engine::Cubemap>(4);
-    engine::Resources::RegisterAsset<engine::Cubemap>("renderer/cuberenderer2", [cube] { return cube; });
+    engine::Resources::RegisterAsset<engine::Cubemap>("renderer/cuberenderer2",
+                                                      [cube] { return cube; });
     Config::RENDERER = 2;
     EXPECT_EQ(PaintedMaterial()->GetTexture("_Cube"), cube);
 }

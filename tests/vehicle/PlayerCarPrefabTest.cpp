@@ -43,8 +43,8 @@ TEST_F(PlayerCarPrefabTest, EveryCarCarriesThePartsThePlayerCarNeeds) {
     std::set<float> masses, topSpeeds;
     for (int n = 1; n <= 10; ++n) {
         SCOPED_TRACE("car " + std::to_string(n));
-        engine::GameObject* car = engine::Resources::Instantiate("car/Car" + std::to_string(n), {0, 0.2f, 0},
-                                                                 engine::Quaternion::identity());
+        engine::GameObject* car = engine::Resources::Instantiate(
+            "car/Car" + std::to_string(n), {0, 0.2f, 0}, engine::Quaternion::identity());
         ASSERT_NE(car, nullptr);
         EXPECT_TRUE(car->CompareTag("Player"));
         EXPECT_TRUE(AllOnLayer(car, PlayerCarLayer));
@@ -59,7 +59,8 @@ TEST_F(PlayerCarPrefabTest, EveryCarCarriesThePartsThePlayerCarNeeds) {
         EXPECT_TRUE(ombre->waterSlipL && ombre->waterSlipR && ombre->waterSound);
         const VehicleController* controller = Controller(car);
         ASSERT_EQ(controller->wheels.size(), 4u);
-        for (const VehicleWheel& w : controller->wheels) EXPECT_TRUE(w.collider && w.model && w.smoke);
+        for (const VehicleWheel& w : controller->wheels)
+            EXPECT_TRUE(w.collider && w.model && w.smoke);
         EXPECT_GE(controller->maxspeed, 225.0f);
         EXPECT_EQ(controller->maximumBrideSpeed, controller->maxspeed);
         const GyroManage* gyro = car->GetComponent<GyroManage>();
@@ -88,9 +89,10 @@ TEST_F(PlayerCarPrefabTest, EveryCarReaches225KmhOnTheGasButton) {
         engine::Time::SetFixedDeltaTime(0.02f);
         scene.SetFrameDeltaTime(0.02f);
         Road(4000.0f);
-        ControllerManager* buttons = engine::GameObject::Create("Buttons")->AddComponent<ControllerManager>();
-        engine::GameObject* car = engine::Resources::Instantiate("car/Car" + std::to_string(n), {0, 0.2f, 0},
-                                                                 engine::Quaternion::identity());
+        ControllerManager* buttons =
+            engine::GameObject::Create("Buttons")->AddComponent<ControllerManager>();
+        engine::GameObject* car = engine::Resources::Instantiate(
+            "car/Car" + std::to_string(n), {0, 0.2f, 0}, engine::Quaternion::identity());
         scene.Frame();
         buttons->GasButtonDown();
         const VehicleController* controller = Controller(car);

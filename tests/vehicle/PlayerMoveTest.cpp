@@ -67,18 +67,17 @@ TEST_F(PlayerMoveTest, TurnByStepAndPadMode) {
         float steer;
     };
     const Case cases[] = {
-        {1, 1, 1.0f, 0.7f},    // buttons: seven tenths of the input
-        {1, 1, -0.5f, -0.35f},
-        {1, 2, 0.5f, 0.25f},   // wheel curve, sign kept
-        {1, 2, -1.0f, -0.5f},
-        {1, 0, -0.6f, -0.5f},  // tilt curve
-        {1, 0, 0.1f, 0.0f},    // inside the tilt curve's dead zone
-        {1, 7, 0.6f, 0.5f},    // an unknown mode steers like tilt
-        {5, 1, 1.0f, 0.0f},    // free driving: no effect
+        {1, 1, 1.0f, 0.7f},                           // buttons: seven tenths of the input
+        {1, 1, -0.5f, -0.35f}, {1, 2, 0.5f, 0.25f},   // wheel curve, sign kept
+        {1, 2, -1.0f, -0.5f},  {1, 0, -0.6f, -0.5f},  // tilt curve
+        {1, 0, 0.1f, 0.0f},                           // inside the tilt curve's dead zone
+        {1, 7, 0.6f, 0.5f},                           // an unknown mode steers like tilt
+        {5, 1, 1.0f, 0.0f},                           // free driving: no effect
         {0, 2, 1.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Step " << c.step << " mode " << c.padMode << " force " << c.force);
+        SCOPED_TRACE(testing::Message()
+                     << "Step " << c.step << " mode " << c.padMode << " force " << c.force);
         controller->steerInput = 0.0f;
         Config::Step = c.step;
         Config::PadMode = c.padMode;

@@ -51,17 +51,14 @@ TEST_F(TerrainTextureTest, DominantLayerOfTheCellUnderAPoint) {
         int layer;
     };
     const Case cases[] = {
-        {{10.0f, 0.0f, 160.0f}, 1},
-        {{49.9f, 5.0f, 299.9f}, 0},   // the 0.5 / 0.5 cell
-        {{-50.0f, 0.0f, 100.0f}, 2},  // the terrain's corner
-        {{-49.0f, 0.0f, 149.9f}, 2},
-        {{-20.0f, 0.0f, 210.0f}, 1},
+        {{10.0f, 0.0f, 160.0f}, 1},  {{49.9f, 5.0f, 299.9f}, 0},  // the 0.5 / 0.5 cell
+        {{-50.0f, 0.0f, 100.0f}, 2},                              // the terrain's corner
+        {{-49.0f, 0.0f, 149.9f}, 2}, {{-20.0f, 0.0f, 210.0f}, 1},
         {{-10.0f, 0.0f, 150.0f}, 0},  // unpainted: the first layer
         {{50.0f, 0.0f, 160.0f}, 0},   // the far edge is off the map
         {{-50.5f, 0.0f, 120.0f}, 2},  // just before the corner truncates into cell 0
         {{-80.0f, 0.0f, 160.0f}, 0},  // off the terrain
-        {{1e30f, 0.0f, -1e30f}, 0},
-        {{nan, 0.0f, 150.0f}, 0},
+        {{1e30f, 0.0f, -1e30f}, 0},  {{nan, 0.0f, 150.0f}, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lookup.GetTextureID(c.position), c.layer)

@@ -48,9 +48,9 @@ public:
     }
     ~VehicleLog() { engine::Debug::SetSink(previous_); }
     int Count(std::string_view part) const {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [part](const std::string& l) {
-            return l.find(part) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(),
+            [part](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
     std::vector<std::string> lines;
     int problems = 0;
@@ -92,7 +92,8 @@ protected:
         return ground;
     }
 
-    static engine::GameObject* Child(engine::GameObject* parent, const std::string& name, const engine::Vector3& at) {
+    static engine::GameObject* Child(engine::GameObject* parent, const std::string& name,
+                                     const engine::Vector3& at) {
         engine::GameObject* child = engine::GameObject::Create(name, parent->transform());
         child->SetLayer(parent->layer());
         child->transform()->SetLocalPosition(at);
@@ -136,7 +137,8 @@ protected:
         for (int i = 0; i < 4; ++i) {
             const float x = i % 2 == 0 ? -0.8f : 0.8f;
             const float z = i < 2 ? 1.35f : -1.35f;
-            auto* wheel = Child(car, i < 2 ? "FrontWheel" : "RearWheel", {x, 0.5f, z})->AddComponent<engine::WheelCollider>();
+            auto* wheel = Child(car, i < 2 ? "FrontWheel" : "RearWheel", {x, 0.5f, z})
+                              ->AddComponent<engine::WheelCollider>();
             wheel->SetRadius(0.34f);
             wheel->SetSuspensionDistance(0.25f);
         }
@@ -147,7 +149,9 @@ protected:
         engine::GameObject* spray = Child(car, "SlipWater", {0, 0, 0});
         spray->AddComponent<engine::AudioSource>()->SetClip(engine::AudioClipSynth::Water());
         for (const char* side : {"WheelSlipWaterL", "WheelSlipWaterR"}) {
-            Child(spray, side, {0, 0, 0})->AddComponent<engine::ParticleSystem>()->SetEmissionEnabled(false);
+            Child(spray, side, {0, 0, 0})
+                ->AddComponent<engine::ParticleSystem>()
+                ->SetEmissionEnabled(false);
         }
         auto* controller = car->AddComponent<VehicleController>();
         controller->pollInput = polled;
@@ -161,14 +165,19 @@ protected:
         engine::GameObject* siren = Child(car, "Siren", {0, 1.5f, 0});
         siren->AddComponent<engine::AudioSource>();
         gyro->audioSiren = siren->AddComponent<Siren>();
-        gyro->audioSiren->a = {engine::AudioClipSynth::SirenWail(), engine::AudioClipSynth::SirenYelp()};
+        gyro->audioSiren->a = {engine::AudioClipSynth::SirenWail(),
+                               engine::AudioClipSynth::SirenYelp()};
         car->AddComponent<MyPlayerManager>();
         return car;
     }
 
-    static VehicleController* Controller(engine::GameObject* car) { return car->GetComponent<VehicleController>(); }
+    static VehicleController* Controller(engine::GameObject* car) {
+        return car->GetComponent<VehicleController>();
+    }
     static CarPhysics* Physics(engine::GameObject* car) { return car->GetComponent<CarPhysics>(); }
-    static engine::Rigidbody* Body(engine::GameObject* car) { return car->GetComponent<engine::Rigidbody>(); }
+    static engine::Rigidbody* Body(engine::GameObject* car) {
+        return car->GetComponent<engine::Rigidbody>();
+    }
 
     void Run(float seconds) { runtime.RunFor(seconds); }
 

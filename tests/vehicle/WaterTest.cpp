@@ -11,8 +11,8 @@ using engine::Vector3;
 class WaterTest : public VehicleTest {
 protected:
     // A trigger box `size` metres large with its bottom at ground level, centred at `x`, `z`.
-    static engine::GameObject* Volume(const std::string& name, float x, float z, const Vector3& size,
-                                      engine::Transform* parent = nullptr) {
+    static engine::GameObject* Volume(const std::string& name, float x, float z,
+                                      const Vector3& size, engine::Transform* parent = nullptr) {
         engine::GameObject* volume = engine::GameObject::Create(name, parent);
         volume->transform()->SetPosition({x, size.y / 2, z});
         auto* box = volume->AddComponent<engine::BoxCollider>();
@@ -25,7 +25,8 @@ protected:
     WaterTop* River(bool tunnel) {
         engine::GameObject* water = Volume("Water", 0, 40, {20, 3, 20});
         WaterTop* top = water->AddComponent<WaterTop>();
-        if (tunnel) Volume("Tunnel", 0, 40, {20, 3, 30}, water->transform())->AddComponent<WaterExcept>();
+        if (tunnel)
+            Volume("Tunnel", 0, 40, {20, 3, 30}, water->transform())->AddComponent<WaterExcept>();
         return top;
     }
 
@@ -44,12 +45,9 @@ TEST_F(WaterTest, DeepWaterFailsTheDriveOnlyWhileDrivingAndOutsideTunnels) {
         bool fails;
     };
     const Case cases[] = {
-        {Config::stepInGameButNotReady, false, true},
-        {Config::stepInGame, false, true},
-        {Config::stepLoadingMission, false, false},
-        {Config::stepFinFailed, false, false},
-        {Config::stepInGameButNotReady, true, false},
-        {Config::stepInGame, true, false},
+        {Config::stepInGameButNotReady, false, true}, {Config::stepInGame, false, true},
+        {Config::stepLoadingMission, false, false},   {Config::stepFinFailed, false, false},
+        {Config::stepInGameButNotReady, true, false}, {Config::stepInGame, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "Step " << c.step << (c.tunnel ? " in the tunnel" : ""));
@@ -81,7 +79,8 @@ TEST_F(WaterTest, ShallowWaterSpraysWhileTheWheelsAreInIt) {
     runtime.Frame();
     Config::Step = Config::stepInGameButNotReady;
     const Ombre* ombre = car->GetComponent<Ombre>();
-    const engine::AudioSource* sound = car->transform()->Find("SlipWater")->gameObject()->GetComponent<engine::AudioSource>();
+    const engine::AudioSource* sound =
+        car->transform()->Find("SlipWater")->gameObject()->GetComponent<engine::AudioSource>();
 
     MoveCar(car, 40.0f);
     EXPECT_TRUE(Body(car)->useGravity()) << "the roof stays dry";
