@@ -17,8 +17,7 @@
 #include "missions/ManageMission.h"
 #include "vehicle/ControlSettings.h"
 #include "vehicle/ControllerManager.h"
-#include "vehicle/WaterExcept.h"
-#include "vehicle/WaterTop.h"
+#include "vehicle/WaterChecks.h"
 #include "world/CityGenerator.h"
 #include "world/CityWorldBuilder.h"
 
@@ -40,7 +39,7 @@ void FreeFlightScene::Build(engine::Scene&) {
     AddStartUp();
     const city::CityLayout& layout = city::CityGenerator::FreeFlight();
     const city::CityWorld world = city::CityWorldBuilder::Build(layout);
-    AddWater(world);
+    WaterChecks::Attach(world);
     AddCamera();
     CityHudBuilder::Build(Minimap());
     AddStars(layout, world);
@@ -55,11 +54,6 @@ void FreeFlightScene::AddStartUp() {
     startUp->initCAR = true;
     engine::Resources::Instantiate("Constant");
     engine::Resources::Instantiate("RewardNode");
-}
-
-void FreeFlightScene::AddWater(const city::CityWorld& world) {
-    for (GameObject* volume : world.waterVolumes) volume->AddComponent<WaterTop>();
-    for (GameObject* except : world.waterExcepts) except->AddComponent<WaterExcept>();
 }
 
 void FreeFlightScene::AddCamera() {

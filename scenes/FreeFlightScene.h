@@ -25,7 +25,6 @@ public:
 
 private:
     static void AddStartUp();
-    static void AddWater(const city::CityWorld& world);
     static void AddCamera();
     static void AddStars(const city::CityLayout& layout, const city::CityWorld& world);
     static void AddMissions(const city::CityLayout& layout);

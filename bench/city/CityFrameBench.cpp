@@ -1,0 +1,86 @@
+// Cost of one frame of the city as the player drives it, headless: the game logic, the physics
+// steps with the player car among the static city, the chase camera and the HUD's GUI pass. The
+// chase step alone is measured beside it, as the camera's share of a frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/Config.h"
+#include "core/CoreContent.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UiModule.h"
+#include "hud/CameraMove.h"
+#include "scenes/FreeFlightContent.h"
+#include "services/ServicesContent.h"
+#include "vehicle/ControllerManager.h"
+#include "vehicle/VehicleContent.h"
+#include "world/WorldContent.h"
+
+namespace {
+
+constexpr float frameTime = 1.0f / 60.0f;
+
+// The city loaded and settled, with the car driving in circles: gas held, steering one way.
+class DrivingCity {
+public:
+    DrivingCity() {
+        engine::Debug::SetQuiet(true);
+        engine::PlayerPrefs::DeleteAll();
+        Config::Reset();
+        engine::Screen::SetResolution(1280, 720);
+        engine::Screen::SetDpi(320.0f);
+        RegisterServicesContent();
+        RegisterCoreContent();
+        RegisterWorldContent();
+        RegisterVehicleContent();
+        RegisterFreeFlightContent();
+        runtime_.AddModule(std::make_unique<engine::InputModule>());
+        runtime_.AddModule(std::make_unique<engine::UiModule>());
+        engine::AudioModule::Settings silent;
+        silent.output = engine::AudioModule::Output::None;
+        runtime_.AddModule(std::make_unique<engine::AudioModule>(silent));
+        runtime_.LoadSceneNow("FreeFlight");
+        runtime_.RunFor(1.0);
+        ControllerManager::Instance()->GasButtonDown();
+        ControllerManager::Instance()->LeftTurnButtonDown();
+        runtime_.RunFor(2.0);
+    }
+
+    void Frame() { runtime_.Frame(frameTime); }
+    CameraMove* camera() const {
+        return engine::GameObject::Find("Main Camera")->GetComponent<CameraMove>();
+    }
+
+private:
+    engine::Runtime runtime_;
+};
+
+DrivingCity& City() {
+    static DrivingCity city;
+    return city;
+}
+
+void CityFrame(benchmark::State& state) {
+    DrivingCity& city = City();
+    for (auto _ : state) city.Frame();
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(CityFrame)->Unit(benchmark::kMicrosecond);
+
+void ChaseStep(benchmark::State& state) {
+    CameraMove* camera = City().camera();
+    for (auto _ : state) camera->ChaseStep(engine::Time::fixedDeltaTime());
+}
+BENCHMARK(ChaseStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
