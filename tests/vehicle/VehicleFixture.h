@@ -60,9 +60,8 @@ private:
 };
 
 // A fresh game state, a headless runtime with input, UI and silent audio on an 800 × 480 screen,
-// and builders
-// for the small scenes the player-car tests drive: one physics step per frame, so a test can
-// tell one step from the next.
+// and builders for the small scenes the player-car tests drive: one physics step per frame, so
+// a test can tell one step from the next.
 class VehicleTest : public ::testing::Test {
 protected:
     VehicleTest() {
