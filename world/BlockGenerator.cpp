@@ -16,6 +16,7 @@ constexpr float kBoundaryInset = 8.0f;
 constexpr float kBoundarySegment = 200.0f;
 constexpr float kWallPiece = 40.0f;
 constexpr int kMaxRamps = 6;
+constexpr float kTreeSpacing = 18.0f;
 
 const engine::Color kPalette[][4] = {
     // Downtown glass and stone
@@ -197,10 +198,13 @@ void BlockGenerator::AddParkFeatures(const Block& block) {
     const float cx = 0.5f * (block.min.x + block.max.x), cz = 0.5f * (block.min.y + block.max.y);
     const float radius = 0.45f * std::min(block.max.x - block.min.x, block.max.y - block.min.y);
     const bool hills = layout_.districts[block.district].style == DistrictStyle::Hills;
+    const DirtPatch* clearing = nullptr;
     if (hills || random_.Chance(0.3f)) {
         layout_.dirtPatches.push_back(
             {{cx, layout_.TerrainHeightAt(cx, cz), cz}, hills ? radius : 0.5f * radius});
+        clearing = &layout_.dirtPatches.back();
     }
+    PlantPark(block, clearing);
     if (!hills || hillParks_++ % 2 != 0 || static_cast<int>(layout_.ramps.size()) >= kMaxRamps)
         return;
     Ramp ramp;
@@ -209,6 +213,41 @@ void BlockGenerator::AddParkFeatures(const Block& block) {
     ramp.pose.position = {cx + back.x, 0.0f, cz + back.z};
     ramp.pose.position.y = layout_.TerrainHeightAt(ramp.pose.position.x, ramp.pose.position.z);
     layout_.ramps.push_back(ramp);
+}
+
+bool BlockGenerator::TreeFits(float x, float z) const {
+    return !layout_.IsOnRoad(x, z, 3.0f) &&
+           layout_.WaterDistance(x, z) > layout_.river.bankWidth + 4.0f;
+}
+
+// Trees on a loose grid, leaving the clearing (the dirt, where the ramps stand) open.
+void BlockGenerator::PlantPark(const Block& block, const DirtPatch* clearing) {
+    for (float z = block.min.y + 6.0f; z < block.max.y - 4.0f; z += kTreeSpacing) {
+        for (float x = block.min.x + 6.0f; x < block.max.x - 4.0f; x += kTreeSpacing) {
+            if (!random_.Chance(0.5f)) continue;
+            const float tx = x + random_.Range(-4.0f, 4.0f), tz = z + random_.Range(-4.0f, 4.0f);
+            if (clearing && PlaneGeometry::FlatDistance({tx, 0, tz}, clearing->center) <
+                                clearing->radius + 4.0f)
+                continue;
+            if (!TreeFits(tx, tz)) continue;
+            layout_.trees.push_back({{tx, layout_.TerrainHeightAt(tx, tz), tz},
+                                     random_.Range(6.0f, 11.0f),
+                                     random_.Range(3.5f, 6.0f)});
+        }
+    }
+}
+
+// A row of trees along the top of the river bank.
+void BlockGenerator::PlantRiverside(const Block& block) {
+    for (float z = block.min.y + 4.0f; z < block.max.y - 4.0f; z += 6.0f) {
+        for (float x = block.min.x + 4.0f; x < block.max.x - 4.0f; x += kTreeSpacing) {
+            const float bank = layout_.WaterDistance(x, z) - layout_.river.bankWidth;
+            if (bank < 6.0f || bank > 12.0f || !random_.Chance(0.35f) || !TreeFits(x, z)) continue;
+            layout_.trees.push_back({{x, layout_.TerrainHeightAt(x, z), z},
+                                     random_.Range(7.0f, 12.0f),
+                                     random_.Range(4.0f, 6.5f)});
+        }
+    }
 }
 
 bool BlockGenerator::ParkedCarFits(const engine::Vector3& p) const {

@@ -35,6 +35,9 @@ private:
     void FillParking(const Block& block);
     void AddYardWall(const Block& block);
     void AddParkFeatures(const Block& block);
+    void PlantPark(const Block& block, const DirtPatch* clearing);
+    void PlantRiverside(const Block& block);
+    bool TreeFits(float x, float z) const;
     void ParkAlongKerbs();
     void AddBoundaryWalls();
     void AddBridgeRailings();

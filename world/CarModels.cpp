@@ -48,6 +48,16 @@ std::shared_ptr<engine::Mesh> CarModels::BodyMesh(int n) {
     return meshes[n - 1];
 }
 
+std::shared_ptr<engine::CollisionMesh> CarModels::PaintableSurface(int n) {
+    const auto mesh = BodyMesh(n);
+    auto surface = std::make_shared<engine::CollisionMesh>();
+    surface->vertices = mesh->vertices();
+    surface->uv = mesh->uv();
+    const auto& paint = mesh->GetTriangles(CarBodyMesh::kPaint);
+    surface->triangles.assign(paint.begin(), paint.end());
+    return surface;
+}
+
 std::shared_ptr<engine::Texture2D> CarModels::Livery(int n) {
     static std::array<std::shared_ptr<engine::Texture2D>, kCount> liveries;
     n = Clamped(n);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/CollisionMesh.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -52,6 +53,9 @@ public:
     static CarParts Build(int n, engine::Transform* parent = nullptr, int tire = 0);
 
     static std::shared_ptr<engine::Mesh> BodyMesh(int n);
+    // The painted part of the body as a collider mesh with texture coordinates, so a ray from
+    // the garage camera tells the painting tool where on the texture it lands.
+    static std::shared_ptr<engine::CollisionMesh> PaintableSurface(int n);
     // The car's default paint: its colours, stripes and lower body over the body's unwrap.
     static std::shared_ptr<engine::Texture2D> Livery(int n);
     // A new body material for one car, with the livery and reflection style 0.

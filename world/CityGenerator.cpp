@@ -77,11 +77,11 @@ CityLayout CityGenerator::Generate(const CityParameters& params) {
     RoadNetworkGenerator network(layout, params, random);
     network.Generate();
     LaneGenerator(layout).Generate();
+    layout.BuildIndex();
     water.MakeVolumes();
     BlockGenerator(layout, network, random).Generate();
     SizeDistricts(layout);
     GroundPainter(layout).Paint(params.groundResolution);
-    layout.BuildIndex();
     RouteGenerator(layout, params, random).Generate();
     return layout;
 }

@@ -48,6 +48,7 @@ public:
     std::vector<DirtPatch> dirtPatches;
     std::vector<Block> blocks;
     std::vector<Building> buildings;
+    std::vector<Tree> trees;
     std::vector<ParkedCar> parkedCars;
     std::vector<Wall> walls;
     std::vector<Ramp> ramps;

@@ -166,6 +166,12 @@ struct Building {
     engine::Color color;
 };
 
+struct Tree {
+    engine::Vector3 base;  // foot of the trunk on the ground
+    float height = 8.0f;
+    float crown = 4.0f;  // width of the crown
+};
+
 struct ParkedCar {
     Pose pose;
     int style = 0;  // picks a body colour and shape for variety

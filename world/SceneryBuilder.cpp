@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -21,6 +22,9 @@ constexpr engine::Vector2 kStorey{4.0f, 3.5f};
 constexpr float kColliderCell = 400.0f;  // facade texture repeat: one window per cell
 const engine::Color kWall{0.70f, 0.66f, 0.60f};
 const engine::Color kRamp{0.45f, 0.42f, 0.38f};
+const engine::Color kBark{0.36f, 0.26f, 0.17f};
+const engine::Color kLeaves[] = {
+    {0.20f, 0.42f, 0.16f}, {0.26f, 0.48f, 0.20f}, {0.18f, 0.36f, 0.20f}};
 
 engine::Color Darker(const engine::Color& c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -127,8 +131,39 @@ void SceneryBuilder::Ramps(engine::Transform* parent) {
     }
 }
 
+// Trunks stop cars; crowns are for the eye. Small things: drawn and felt only nearby.
+void SceneryBuilder::Trees(engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create("Trees", parent);
+    std::map<std::pair<int, int>, engine::GameObject*> holders;
+    const int layer = WorldLayers::kSmall;
+    for (size_t i = 0; i < layout_.trees.size(); ++i) {
+        const Tree& t = layout_.trees[i];
+        MeshBatch& batch =
+            batches_.At(t.base.x, t.base.z, layer, WorldMaterials::Plain(), BatchCellOf(layer));
+        const float trunk = 0.45f * t.height;
+        batch.Box(t.base - engine::Vector3{0, 0.3f, 0}, {0.45f, trunk + 0.3f, 0.45f}, 0.0f, kBark,
+                  kBark);
+        const engine::Color leaves = kLeaves[i % std::size(kLeaves)];
+        const engine::Vector3 crownBase = t.base + engine::Vector3{0, trunk, 0};
+        batch.Box(crownBase, {t.crown, t.height - trunk, t.crown}, 45.0f * (i % 2), leaves,
+                  Darker(leaves, 1.1f));
+        const int cx = static_cast<int>(std::floor(t.base.x / kColliderCell));
+        const int cz = static_cast<int>(std::floor(t.base.z / kColliderCell));
+        engine::GameObject*& holder = holders[{cx, cz}];
+        if (!holder) {
+            holder = engine::GameObject::Create(
+                "Trees_" + std::to_string(cx) + "_" + std::to_string(cz), root->transform());
+            holder->SetLayer(layer);
+        }
+        auto* box = holder->AddComponent<engine::BoxCollider>();
+        box->SetCenter(t.base + engine::Vector3{0, 0.5f * trunk, 0});
+        box->SetSize({0.5f, trunk, 0.5f});
+    }
+}
+
 void SceneryBuilder::Build(engine::Transform* parent) {
     Buildings(parent);
+    Trees(parent);
     Walls(parent);
     Ramps(parent);
     engine::GameObject* batches = engine::GameObject::Create("SceneryBatches", parent);

@@ -21,6 +21,7 @@ private:
     void Buildings(engine::Transform* parent);
     void Walls(engine::Transform* parent);
     void Ramps(engine::Transform* parent);
+    void Trees(engine::Transform* parent);
 
     const CityLayout& layout_;
     BatchGrid batches_;

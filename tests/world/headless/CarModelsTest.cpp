@@ -107,6 +107,10 @@ TEST_F(CarModelsTest, BodyUnwrapAndFacesForPainting) {
                 EXPECT_EQ(v[i].x > 0.0f, uv[i].y > 0.5f);
             }
         }
+        const auto surface = city::CarModels::PaintableSurface(n);
+        EXPECT_TRUE(surface->Validate("car"));
+        EXPECT_EQ(surface->triangleCount() * 3,
+                  static_cast<int>(mesh->GetTriangles(city::CarBodyMesh::kPaint).size()));
         EXPECT_LT(uMin, 0.05f);
         EXPECT_GT(uMax, 0.95f);
         EXPECT_LT(vMin, 0.05f);

@@ -205,6 +205,16 @@ TEST(CityLayoutTest, BuildingsKeepOffRoadsAndWater) {
     }
 }
 
+TEST(CityLayoutTest, TreesStandOnDryGroundOffTheRoads) {
+    const CityLayout& c = City();
+    ASSERT_GT(c.trees.size(), 100u);
+    for (const auto& t : c.trees) {
+        ASSERT_FALSE(c.IsOnRoad(t.base.x, t.base.z, 2.0f)) << t.base.x << ", " << t.base.z;
+        ASSERT_GT(c.WaterDistance(t.base.x, t.base.z), c.river.bankWidth);
+        ASSERT_NEAR(t.base.y, c.TerrainHeightAt(t.base.x, t.base.z), 0.01f);
+    }
+}
+
 TEST(CityLayoutTest, WaterLiesInTheValleyAndBridgesCrossIt) {
     const CityLayout& c = City();
     ASSERT_FALSE(c.waterVolumes.empty());
