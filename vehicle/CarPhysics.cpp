@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/Config.h"
 #include "core/Utils.h"
@@ -15,12 +13,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/Cubemap.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/Terrain.h"
-#include "engine/render/Texture2D.h"
 #include "missions/ManageMission.h"
 #include "vehicle/CarInfoInGame.h"
 #include "vehicle/ITouchedByPlayer.h"
+#include "vehicle/PaintFile.h"
 
 using engine::Vector3;
 
@@ -45,42 +42,6 @@ void LoseThrough(Manager* manager) {
 
 bool IsTerrain(const engine::Collider& ground) {
     return ground.gameObject()->GetComponentInParent<engine::Terrain>() != nullptr;
-}
-
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>());
-}
-
-// The painted body from the data folder, or null (with one log line) when there is none or it
-// cannot be read; the body then keeps the texture it was made with.
-std::shared_ptr<engine::Texture2D> LoadPaint(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        engine::Debug::Log("no painted body at " + path.string() + "; the car keeps its own paint");
-        return nullptr;
-    }
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
-    std::string reason = "cannot be read";
-    std::optional<engine::DecodedImage> image;
-    if (bytes && engine::ImageCodec::Detect(*bytes) != engine::ImageFormat::Jpeg) {
-        reason = "is not a JPEG file";
-    } else if (bytes) {
-        image = engine::ImageCodec::Decode(*bytes, reason);
-    }
-    if (!image) {
-        engine::Debug::LogWarning("painted body " + path.string() + " " + reason +
-                                  "; the car keeps its own paint");
-        return nullptr;
-    }
-    auto texture = std::make_shared<engine::Texture2D>(image->width, image->height,
-                                                       engine::TextureFormat::RGB24);
-    texture->SetPixels32(image->pixels);
-    texture->Apply();
-    texture->Compress(false);
-    return texture;
 }
 
 }  // namespace
@@ -269,7 +230,7 @@ void CarPhysics::SetMainTexture() {
     if (!info->ID.empty()) {
         const std::filesystem::path path =
             std::filesystem::path(engine::Application::persistentDataPath()) / (info->ID + ".jpg");
-        if (auto paint = LoadPaint(path)) {
+        if (auto paint = PaintFile::Load(path)) {
             material.SetMainTexture(std::move(paint));
             if (Config::DEBUG) Utils::Log("Load texture from Disk");
         }
