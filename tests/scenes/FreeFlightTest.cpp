@@ -162,3 +162,17 @@ TEST_F(FreeFlightTest, HoldingGasDrivesTheCarAndTheCameraFollows) {
     auto* cam = GameObject::Find("Main Camera")->GetComponent<CameraMove>();
     EXPECT_LT(Vector3::Distance(cam->transform()->position(), car->transform()->position()), 14.0f);
 }
+
+TEST_F(FreeFlightTest, DrivingOntoAStarOfTheCityPaysItsBonus) {
+    Boot(2.0);
+    GameObject* car = Car();
+    ASSERT_NE(car, nullptr);
+    const city::Star& star = city::CityGenerator::FreeFlight().stars.front();
+    car->transform()->SetPosition(star.position);
+    runtime.RunFor(0.5);
+    EXPECT_EQ(Config::COINS, 10000);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("star-" + std::to_string(star.id)), 1);
+    EXPECT_EQ(PrefKeys::findstars.Get(), 1);
+    EXPECT_FALSE(GameObject::Find("Star" + std::to_string(star.id))->activeSelf());
+    EXPECT_NE(GameObject::Find("FindBonusUi"), nullptr) << "the bonus panel tells the player";
+}
