@@ -1,7 +1,10 @@
 #include "app/GameContent.h"
 
 #include "core/CoreContent.h"
+#include "scenes/FreeFlightContent.h"
 #include "services/ServicesContent.h"
+#include "vehicle/VehicleContent.h"
+#include "world/WorldContent.h"
 
 void RegisterGameContent() {
     static bool registered = false;
@@ -9,4 +12,7 @@ void RegisterGameContent() {
     registered = true;
     RegisterServicesContent();
     RegisterCoreContent();
+    RegisterWorldContent();
+    RegisterVehicleContent();
+    RegisterFreeFlightContent();
 }
