@@ -194,9 +194,31 @@ void LaneGenerator::ConnectJunction(const Junction& junction) {
     }
 }
 
+// A lane that no turn rule feeds (the outer lane of an avenue turned into from one side only)
+// still takes traffic from every road arriving at its start, or it would never be driven.
+void LaneGenerator::FeedUnreachedLanes() {
+    const size_t roadLanes = layout_.lanes.size();
+    for (size_t id = 0; id < roadLanes; ++id) {
+        // Copies: adding connectors grows the lane list under any reference into it.
+        const Lane lane = layout_.lanes[id];
+        if (lane.isConnector() || !lane.predecessors.empty()) continue;
+        const Road& road = layout_.roads[lane.road];
+        const Junction& start = layout_.junctions[lane.forward ? road.from : road.to];
+        for (int r : start.roads) {
+            if (r == road.id && start.roads.size() > 1) continue;
+            const Road& other = layout_.roads[r];
+            const std::vector<int>& arriving =
+                other.to == start.id ? other.forwardLanes : other.backwardLanes;
+            const int index = std::min(lane.index, static_cast<int>(arriving.size()) - 1);
+            AddConnector(arriving[index], static_cast<int>(id), start.id);
+        }
+    }
+}
+
 void LaneGenerator::Generate() {
     for (Road& road : layout_.roads) MakeRoadLanes(road);
     for (const Junction& j : layout_.junctions) ConnectJunction(j);
+    FeedUnreachedLanes();
 }
 
 }  // namespace city

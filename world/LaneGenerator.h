@@ -20,6 +20,7 @@ private:
     Lane MakeRoadLane(const Road& road, bool forward, int index) const;
     void SetEndRule(Lane& lane) const;
     void ConnectJunction(const Junction& junction);
+    void FeedUnreachedLanes();
     // The lanes of `road` that leave `junction`.
     const std::vector<int>& LeavingLanes(const Road& road, int junction) const;
     void AddConnector(int from, int to, int junction);

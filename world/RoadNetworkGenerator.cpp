@@ -25,7 +25,16 @@ bool Same(float a, float b) {
 }  // namespace
 
 std::vector<float> RoadNetworkGenerator::Lines(std::vector<float> fixed, bool skipRiver) {
+    // Lines asked for outside the ring, or crowding one already there, are left out.
+    const float h = params_.cityHalfSize;
     std::sort(fixed.begin(), fixed.end());
+    std::vector<float> kept{-h};
+    for (float f : fixed) {
+        if (f > kept.back() + 0.5f * params_.minSpacing && f < h - 0.5f * params_.minSpacing)
+            kept.push_back(f);
+    }
+    kept.push_back(h);
+    fixed = std::move(kept);
     const float mean = 0.5f * (params_.minSpacing + params_.maxSpacing);
     std::vector<float> lines;
     for (size_t k = 0; k + 1 < fixed.size(); ++k) {

@@ -47,6 +47,26 @@ TEST(CityLayoutTest, SameParametersGiveTheSameCity) {
     EXPECT_EQ(a.terrain.samples(), b.terrain.samples());
 }
 
+// Other parameters give another city, but one that holds together the same way.
+TEST(CityLayoutTest, ASmallerCityStillHoldsTogether) {
+    city::CityParameters params;
+    params.cityHalfSize = 800.0f;
+    params.seed = 7;
+    params.heightResolution = 129;
+    params.groundResolution = 256;
+    const CityLayout c = city::CityGenerator::Generate(params);
+    ASSERT_GT(c.lanes.size(), 100u);
+    for (const Lane& l : c.lanes) ASSERT_FALSE(l.successors.empty());
+    const auto forward = Reach(c, 0, true);
+    EXPECT_EQ(std::count(forward.begin(), forward.end(), false), 0);
+    for (const auto& j : c.junctions) {
+        EXPECT_LE(std::fabs(j.position.x), 800.0f);
+        EXPECT_LE(std::fabs(j.position.z), 800.0f);
+    }
+    EXPECT_FALSE(c.spawnSpots.empty());
+    EXPECT_EQ(c.stars.size(), 10u);
+}
+
 TEST(CityLayoutTest, EverythingLiesOnTheMap) {
     const CityLayout& c = City();
     for (const auto& j : c.junctions) EXPECT_TRUE(c.InsideMap(j.position.x, j.position.z));
