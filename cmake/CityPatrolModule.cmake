@@ -20,5 +20,12 @@ function(citypatrol_tests target)
   if(NOT labels)
     set(labels unit)
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
+  if("gl" IN_LIST labels)
+    # GL tests draw into an offscreen context (no X server needed); Mesa's driver leaks a
+    # little at exit, which is not ours to report.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}"
+      ENVIRONMENT "SDL_VIDEODRIVER=offscreen$<SEMICOLON>ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
+  endif()
 endfunction()
