@@ -171,7 +171,7 @@ LanePoint CityLayout::PointOnLane(int lane, float along) const {
             out.segment = s;
             out.position = engine::Vector3::LerpUnclamped(l.points[s], l.points[s + 1], t);
             out.direction = PlaneGeometry::Flat(l.points[s + 1] - l.points[s]).normalized();
-            out.along = std::min(along, l.length);
+            out.along = std::clamp(along, 0.0f, l.length);
             return out;
         }
         left -= length;

@@ -41,6 +41,7 @@ public:
     std::vector<Junction> junctions;
     std::vector<Road> roads;
     std::vector<Lane> lanes;
+    std::vector<SignalHead> signals;
     std::vector<Bridge> bridges;
     River river;
     std::vector<WaterVolume> waterVolumes;

@@ -113,6 +113,15 @@ struct Lane {
     float ReportedSpeedLimit() const { return unlimited ? 1000.0f : speedLimit; }
 };
 
+// A traffic light at a junction, for the lanes of one road arriving there.
+struct SignalHead {
+    int junction = 0;
+    int road = 0;
+    int signalGroup = 0;
+    std::vector<int> lanes;  // the lanes that stop for it
+    Pose pose;               // foot of the pole beside the kerb, facing the arriving traffic
+};
+
 struct Bridge {
     int id = 0;
     int road = 0;

@@ -33,6 +33,9 @@ struct CityWorld {
     engine::GameObject* cityCenter = nullptr;    // "CityCenter"
     engine::GameObject* trafficCars = nullptr;   // "TrafficCarsContainer"
     std::vector<engine::GameObject*> parkedCars;
+    // The traffic lights, like the layout's signal heads, each with its lamps "Red", "Amber"
+    // and "Green".
+    std::vector<engine::GameObject*> signals;
 };
 
 }  // namespace city

@@ -6,6 +6,7 @@
 #include "world/ParkedCarBuilder.h"
 #include "world/RoadMeshBuilder.h"
 #include "world/SceneryBuilder.h"
+#include "world/SignalBuilder.h"
 #include "world/TerrainBuilder.h"
 #include "world/WaterBuilder.h"
 
@@ -44,6 +45,7 @@ CityWorld CityWorldBuilder::Build(const CityLayout& layout) {
     world.waterVolumes = water.volumes;
     world.waterExcepts = water.excepts;
     world.parkedCars = ParkedCarBuilder::Build(layout, root);
+    world.signals = SignalBuilder(layout).Build(root);
     // The objects the game finds by name are roots, like the scene objects they stand for.
     MarkerBuilder(layout, world).Build(nullptr);
     world.sun = Sun(nullptr);

@@ -215,10 +215,30 @@ void LaneGenerator::FeedUnreachedLanes() {
     }
 }
 
+void LaneGenerator::PlaceSignals(const Junction& junction) {
+    if (junction.control != JunctionControl::TrafficLight) return;
+    for (int r : junction.roads) {
+        const Road& road = layout_.roads[r];
+        SignalHead head;
+        head.junction = junction.id;
+        head.road = r;
+        head.lanes = road.to == junction.id ? road.forwardLanes : road.backwardLanes;
+        const Lane& outer = layout_.lanes[head.lanes.back()];
+        head.signalGroup = outer.signalGroup;
+        const engine::Vector3 dir = EndDirection(outer);
+        const float toKerb = road.halfWidth() - (outer.index + 0.5f) * outer.width;
+        engine::Vector3 foot = outer.points.back() + PlaneGeometry::RightOf(dir) * (toKerb + 0.8f);
+        foot.y = layout_.HeightAt(foot.x, foot.z);
+        head.pose = {foot, PlaneGeometry::YawOf(dir * -1.0f)};
+        layout_.signals.push_back(std::move(head));
+    }
+}
+
 void LaneGenerator::Generate() {
     for (Road& road : layout_.roads) MakeRoadLanes(road);
     for (const Junction& j : layout_.junctions) ConnectJunction(j);
     FeedUnreachedLanes();
+    for (const Junction& j : layout_.junctions) PlaceSignals(j);
 }
 
 }  // namespace city

@@ -21,6 +21,7 @@ private:
     void SetEndRule(Lane& lane) const;
     void ConnectJunction(const Junction& junction);
     void FeedUnreachedLanes();
+    void PlaceSignals(const Junction& junction);
     // The lanes of `road` that leave `junction`.
     const std::vector<int>& LeavingLanes(const Road& road, int junction) const;
     void AddConnector(int from, int to, int junction);

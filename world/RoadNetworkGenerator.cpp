@@ -234,15 +234,19 @@ void RoadNetworkGenerator::SampleCenterline(Road& road) const {
     }
 }
 
+// Lights where two major roads cross; where a street meets a major road, or a major road just
+// runs on, the street gives way.
 void RoadNetworkGenerator::SetJunctionControl(Junction& junction) const {
-    int major = 0;
+    bool majorAlong[2] = {false, false};  // north-south, east-west
     float widest = 0.0f;
     for (int r : junction.roads) {
-        if (Rank(layout_.roads[r].kind) >= 1) ++major;
-        widest = std::max(widest, layout_.roads[r].halfWidth());
+        const Road& road = layout_.roads[r];
+        const engine::Vector3 d = road.centerline.back() - road.centerline.front();
+        if (Rank(road.kind) >= 1) majorAlong[std::fabs(d.z) >= std::fabs(d.x) ? 0 : 1] = true;
+        widest = std::max(widest, road.halfWidth());
     }
     junction.radius = widest + 2.0f;
-    const bool crossing = junction.roads.size() >= 3 && major >= 2;
+    const bool crossing = junction.roads.size() >= 3 && majorAlong[0] && majorAlong[1];
     junction.control = crossing ? JunctionControl::TrafficLight : JunctionControl::GiveWay;
 }
 

@@ -9,6 +9,7 @@ namespace city {
 
 // A uniform grid over the ground plane that finds polyline segments near a point without
 // scanning the whole city. Each entry names its polyline (an owner id) and a segment of it.
+// Queries keep visit marks, so one index serves one thread (the game's main thread).
 class SegmentIndex {
 public:
     struct Entry {

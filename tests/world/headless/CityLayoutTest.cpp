@@ -154,6 +154,29 @@ TEST(CityLayoutTest, SpeedLimitsAndJunctionRules) {
     EXPECT_GT(giveWays, 0);
 }
 
+// Every lane that stops for lights has a signal head at its stop line, beside the road.
+TEST(CityLayoutTest, SignalHeadsServeEveryLaneThatStopsForLights) {
+    const CityLayout& c = City();
+    std::set<int> served;
+    for (const auto& head : c.signals) {
+        EXPECT_EQ(c.junctions[head.junction].control, city::JunctionControl::TrafficLight);
+        EXPECT_FALSE(c.IsOnRoad(head.pose.position.x, head.pose.position.z)) << "beside the road";
+        for (int l : head.lanes) {
+            served.insert(l);
+            EXPECT_EQ(c.lanes[l].signalGroup, head.signalGroup);
+            EXPECT_LT(PlaneGeometry::FlatDistance(c.lanes[l].points.back(), head.pose.position),
+                      12.0f);
+        }
+    }
+    int stopping = 0;
+    for (const Lane& l : c.lanes) {
+        if (l.endRule != city::JunctionRule::TrafficLight) continue;
+        ++stopping;
+        EXPECT_TRUE(served.count(l.id)) << "lane " << l.id;
+    }
+    EXPECT_GT(stopping, 0);
+}
+
 TEST(CityLayoutTest, WaypointsBranchAcrossDistricts) {
     const CityLayout& c = City();
     ASSERT_FALSE(c.waypoints.empty());
