@@ -14,6 +14,7 @@
 #include "world/CarBodyMesh.h"
 #include "world/CarCatalog.h"
 #include "world/CarModels.h"
+#include "world/PropMeshes.h"
 #include "world/TireModels.h"
 
 namespace {
@@ -149,6 +150,24 @@ TEST_F(CarModelsTest, TyresDifferAndParkedCarsCarryTheirWheels) {
         const auto mesh = city::CarModels::CivilianMesh(style);
         EXPECT_EQ(mesh->subMeshCount(), city::CarBodyMesh::kSubMeshCount + 4);
         EXPECT_LT(mesh->bounds().min().y, 0.01f) << "the tyres reach the ground";
+    }
+}
+
+TEST(PropMeshesTest, PropsStandOnTheirOriginAtTheirSize) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<engine::Mesh> mesh;
+        Vector3 size;
+    };
+    const Case cases[] = {
+        {"cone", city::PropMeshes::Cone(0.75f), {0.3f, 0.75f, 0.3f}},
+        {"ring", city::PropMeshes::Ring(4.0f, 0.4f), {8.4f, 8.4f, 0.4f}},
+        {"grass", city::PropMeshes::GrassStrip({3.0f, 24.0f}), {3.0f, 0.05f, 24.0f}}};
+    for (const Case& c : cases) {
+        const engine::Bounds b = c.mesh->bounds();
+        EXPECT_NEAR(b.min().y, 0.0f, 0.01f) << c.name;
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(b.size()[axis], c.size[axis], 0.05f) << c.name << " " << axis;
     }
 }
 
