@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+
+// A pooled traffic car of one civilian style, tagged "TrafficCar": the body with its box
+// collider, engine sound and the traffic package's driver and lane navigation; the detailed
+// model "RealCar" on four wheel colliders with turning wheels; the light model "ImposterCar";
+// the suspect marker "ArrestBeacon"; the crash smoke with its sound; the "CoM" marker; and
+// the suspect AI, off until a chase.
+class TrafficCarPrefab {
+public:
+    static constexpr float suspensionDistance = 0.2f;     // m
+    static constexpr float suspensionTop = 0.15f;         // m above the hub at full extension
+    static constexpr float restCompression = 0.08f;       // m, so the car stands on its origin
+    static constexpr float beaconHeight = 1.3f;           // m over the roof
+    static constexpr float fullBrakeDeceleration = 6.5f;  // m/s²
+
+    static engine::GameObject* Build(int style);
+    static engine::Prefab Of(int style);
+
+private:
+    static void AddBody(engine::GameObject* car, int style);
+    static void AddRealModel(engine::GameObject* car, int style);
+    static void AddImposterModel(engine::GameObject* car, int style);
+    static void AddBeacon(engine::GameObject* car, int style);
+    static void AddCrashSmoke(engine::GameObject* car, int style);
+};

@@ -1,0 +1,21 @@
+#include "traffic/TrafficCarWheel.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/WheelCollider.h"
+#include "traffic/TrafficCar.h"
+
+void TrafficCarWheel::Awake() {
+    myTransform = transform();
+}
+
+void TrafficCarWheel::Update() {
+    const bool turn = i;
+    i = !i;
+    if (!turn || !CorrespondingCollider || !mySimpleCar) return;
+    const engine::Transform* wheel = CorrespondingCollider->transform();
+    myTransform->SetRotation(
+        wheel->rotation() *
+        engine::Quaternion::Euler(RotationValue, CorrespondingCollider->steerAngle(), 0.0f));
+    RotationValue += mySimpleCar->mySpeed * spinRate * engine::Time::deltaTime();
+    if (RotationValue > 360.0f) RotationValue -= 360.0f;
+}
