@@ -28,6 +28,7 @@ using test::TempFolder;
 struct Writer {
     pid_t pid = -1;
     bool started = false;  // it reported being past start-up
+    int reports = -1;      // the rest of what it reports (its first committed save)
 };
 
 // Returns once the writer reports that it runs, or has ended without doing so.
@@ -48,7 +49,7 @@ Writer StartWriter(const fs::path& folder) {
     close(ready[1]);
     char byte = 0;
     writer.started = writer.pid > 0 && read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
+    writer.reports = ready[0];
     return writer;
 }
 
@@ -84,9 +85,13 @@ TEST(PrefsCrash, EveryKillLeavesEachKeyAtItsOldOrItsNewValue) {
         const Writer writer = StartWriter(folder.path());
         ASSERT_GT(writer.pid, 0) << "cannot start " << PREFS_CRASH_WRITER;
         if (writer.started) {
+            // Every other kill waits for a committed save first, whatever the machine's load.
+            char byte = 0;
+            if (round % 2 == 1 && read(writer.reports, &byte, 1) != 1) byte = 0;
             std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
             ::kill(writer.pid, SIGKILL);
         }
+        close(writer.reports);
         int status = 0;
         waitpid(writer.pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
@@ -103,8 +108,8 @@ TEST(PrefsCrash, EveryKillLeavesEachKeyAtItsOldOrItsNewValue) {
         advanced += generation > last;
         last = generation;
     }
-    // Most kills must land after at least one save, or the test says little about saves.
-    EXPECT_GT(advanced, kKills / 2);
+    // Half the kills come after a committed save, or the test would say little about saves.
+    EXPECT_GE(advanced, kKills / 2);
     RecordProperty("generations", last);
 }
 

@@ -54,12 +54,17 @@ int main(int argc, char** argv) {
     // however slow the build is.
     if (write(STDOUT_FILENO, "+", 1) != 1) return kUsage;
     // Sessions of a few saves each, so kills also land while opening and closing the store.
+    bool reportedSave = false;
     for (;;) {
         PlayerPrefs::Open(argv[1]);
         int generation = PlayerPrefs::GetInt("generation");
         for (int save = 0; save < kSavesPerSession; ++save) {
             if (generation >= kLastGeneration) return kFinished;
             SaveGeneration(++generation);
+            // The test may wait for a committed save before it picks its moment, so the kills
+            // land among saves even on a machine too busy for its delays to reach them.
+            if (!reportedSave && write(STDOUT_FILENO, "s", 1) != 1) return kUsage;
+            reportedSave = true;
         }
         PlayerPrefs::Close();
     }
