@@ -21,10 +21,10 @@ function(citypatrol_tests target)
     set(labels unit)
   endif()
   if("gl" IN_LIST labels)
-    # GL tests draw into an offscreen context (no X server needed); Mesa's driver leaks a
-    # little at exit, which is not ours to report.
+    # GL tests pick an offscreen context themselves; Mesa's driver leaks a little at exit,
+    # which is not ours to report.
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}"
-      ENVIRONMENT "SDL_VIDEODRIVER=offscreen$<SEMICOLON>ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
   endif()
