@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
+
 #include "core/Health.h"
 #include "core/PrefKeys.h"
 #include "engine/core/GameObject.h"
@@ -42,9 +44,10 @@ TEST_F(HealthTest, TestAndOverseasChannelsSkipTheAdvisory) {
     } cases[] = {{"none", "zh"}, {"overseas", "en"}, {"hwedu", "zh"}};
     for (const auto& c : cases) {
         Boot(c.channel);
-        engine::GameObject* panel = engine::GameObject::Find("health");
+        // The splash's scene goes with the load, so the panel is seen through a reference.
+        engine::Ref<engine::GameObject> panel = engine::GameObject::Find("health");
         runtime.Frame();
-        EXPECT_FALSE(panel->activeSelf()) << c.channel;
+        EXPECT_TRUE(!panel || !panel->activeSelf()) << c.channel;
         EXPECT_EQ(ActiveScene(), "after-splash") << c.channel;
         EXPECT_EQ(PrefKeys::lang.Get(), c.lang) << c.channel;
     }
