@@ -17,8 +17,6 @@
 #include "hud/ManageGUI.h"
 #include "hud/MapGui.h"
 #include "hud/Toast.h"
-#include "hud/UIActive.h"
-#include "missions/PauseGui.h"
 #include "vehicle/DriveButtons.h"
 #include "vehicle/GuiButton.h"
 #include "vehicle/GuiButtonRect.h"
@@ -92,7 +90,6 @@ GameObject* CityHudBuilder::Build(std::shared_ptr<engine::Sprite> minimap) {
     BuildPads(allControls);
     BuildMap(allControls, std::move(minimap));
     BuildToast();
-    BuildDialogStandIns();
     return canvas;
 }
 
@@ -153,14 +150,4 @@ void CityHudBuilder::BuildToast() {
     text->SetFontSize(20);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     toast->AddComponent<Toast>();
-}
-
-// The pause and the progress-saving panel ahead of the dialogs that will carry them.
-void CityHudBuilder::BuildDialogStandIns() {
-    GameObject::Create("PauseBox")->AddComponent<PauseGui>();
-    GameObject* manager = GameObject::Create("GuiManager");
-    GameObject* dialogs = GameObject::Create("Canvas", manager->transform());
-    dialogs->AddComponent<engine::Canvas>();
-    dialogs->AddComponent<UIActive>();
-    dialogs->SetActive(false);
 }

@@ -9,8 +9,8 @@ class Sprite;
 
 // The city's screen furniture, as scene objects: the free-driving canvas "CanvasDrift" with the
 // control layer "GuiControl" (Config::AllControl) and its "AllControls" (the pads, the drive
-// buttons, the lights button and the map button with the minimap), the toast, the pause box
-// "PauseBox" and, until the dialogs exist, "GuiManager" with the progress-saving panel.
+// buttons, the lights button and the map button with the minimap) and the toast. The dialogs
+// ("GuiManager", "PauseBox") are built beside it by the missions' dialog builder.
 // Call it inside a construction scope, as a scene builder runs, so that every part wakes up
 // once the whole HUD exists.
 class CityHudBuilder {
@@ -28,5 +28,4 @@ private:
     static void BuildPads(engine::GameObject* allControls);
     static void BuildMap(engine::GameObject* allControls, std::shared_ptr<engine::Sprite> minimap);
     static void BuildToast();
-    static void BuildDialogStandIns();
 };

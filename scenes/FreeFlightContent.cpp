@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "hud/HudContent.h"
+#include "missions/DialogsContent.h"
 #include "scenes/CityHandOff.h"
 #include "scenes/FreeFlightScene.h"
 
@@ -26,6 +27,7 @@ void HandOffFromTheMenu() {
 
 void RegisterFreeFlightContent() {
     RegisterHudContent();
+    RegisterDialogsContent();
     engine::SceneManager::RegisterScene(FreeFlightScene::name, FreeFlightScene::Build);
     HandOffFromTheMenu();
 }

@@ -14,7 +14,9 @@
 #include "hud/CityHudBuilder.h"
 #include "hud/StarsMain.h"
 #include "hud/StarsOne.h"
+#include "missions/CityDialogsBuilder.h"
 #include "missions/ManageMission.h"
+#include "quality/ManageQuality.h"
 #include "vehicle/ControlSettings.h"
 #include "vehicle/ControllerManager.h"
 #include "vehicle/WaterChecks.h"
@@ -42,6 +44,8 @@ void FreeFlightScene::Build(engine::Scene&) {
     WaterChecks::Attach(world);
     AddCamera();
     CityHudBuilder::Build(Minimap());
+    CityDialogsBuilder::Build();
+    GameObject::Create("Fps")->AddComponent<ManageQuality>();
     AddStars(layout, world);
     GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
     AddMissions(layout);

@@ -15,6 +15,7 @@
 #include "hud/ManageGUI.h"
 #include "hud/MapGui.h"
 #include "hud/UIActive.h"
+#include "missions/PauseGui.h"
 #include "vehicle/GuiButtonRect.h"
 
 using engine::GameObject;
@@ -36,6 +37,10 @@ protected:
         engine::ConstructionScope scope;
         Car({12.0f, 41.0f, -30.0f});
         CityHudBuilder::Build(nullptr);
+        // What the HUD talks to beside it, without the dialogs: the pause and the progress save.
+        GameObject::Create("PauseBox")->AddComponent<PauseGui>();
+        GameObject::Create("Canvas", GameObject::Create("GuiManager")->transform())
+            ->AddComponent<UIActive>();
         gui = GameObject::Find("GuiControl")->GetComponent<ManageGUI>();
     }
     static Rect Placed(const char* control) {

@@ -1,0 +1,105 @@
+#include "missions/DialogWidgets.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "missions/DialogLabel.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+const engine::Color DialogWidgets::panelColor(0.04f, 0.07f, 0.16f, 0.92f);
+const engine::Color DialogWidgets::buttonColor(0.12f, 0.32f, 0.75f, 1.0f);
+const engine::Color DialogWidgets::accentColor(1.0f, 0.78f, 0.1f, 1.0f);
+
+GameObject* DialogWidgets::Node(GameObject* parent, const char* name, Vector2 at, Vector2 size) {
+    GameObject* node = GameObject::Create(name, parent ? parent->transform() : nullptr);
+    engine::RectTransform* rect = engine::RectTransform::Of(node);
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return node;
+}
+
+GameObject* DialogWidgets::Stretched(GameObject* parent, const char* name) {
+    GameObject* node = GameObject::Create(name, parent ? parent->transform() : nullptr);
+    engine::RectTransform* rect = engine::RectTransform::Of(node);
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return node;
+}
+
+engine::Image* DialogWidgets::Panel(GameObject* parent, const char* name, Vector2 at, Vector2 size,
+                                    const engine::Color& color) {
+    auto* image = Node(parent, name, at, size)->AddComponent<engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+engine::Image* DialogWidgets::Picture(GameObject* parent, const char* name, Vector2 at,
+                                      Vector2 size, std::shared_ptr<engine::Sprite> sprite) {
+    auto* image = Node(parent, name, at, size)->AddComponent<engine::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+engine::Text* DialogWidgets::Field(GameObject* parent, const char* name, Vector2 at, Vector2 size,
+                                   int fontSize, engine::TextAnchor alignment) {
+    auto* text = Node(parent, name, at, size)->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(alignment);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::Text* DialogWidgets::Label(GameObject* parent, const char* name, Vector2 at, Vector2 size,
+                                   int fontSize, const std::string& en, const std::string& zh) {
+    engine::Text* text = Field(parent, name, at, size, fontSize);
+    auto* label = text->gameObject()->AddComponent<DialogLabel>();
+    label->en = en;
+    label->zh = zh;
+    return text;
+}
+
+engine::Button* DialogWidgets::Button(GameObject* parent, const char* name, Vector2 at,
+                                      Vector2 size, const std::string& en, const std::string& zh,
+                                      std::function<void()> onClick) {
+    engine::Image* plate = Panel(parent, name, at, size, buttonColor);
+    GameObject* object = plate->gameObject();
+    auto* button = object->AddComponent<engine::Button>();
+    button->SetTargetGraphic(plate);
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    if (!en.empty() || !zh.empty()) {
+        GameObject* caption = Stretched(object, "Text");
+        auto* text = caption->AddComponent<engine::Text>();
+        text->SetFontSize(static_cast<int>(size.y * 0.45f));
+        text->SetAlignment(engine::TextAnchor::MiddleCenter);
+        text->SetFontStyle(engine::FontStyle::Bold);
+        text->SetRaycastTarget(false);
+        auto* label = caption->AddComponent<DialogLabel>();
+        label->en = en;
+        label->zh = zh;
+    }
+    return button;
+}
+
+engine::AudioSource* DialogWidgets::Sound(GameObject* owner,
+                                          std::shared_ptr<engine::AudioClip> clip) {
+    auto* source = owner->AddComponent<engine::AudioSource>();
+    source->SetClip(std::move(clip));
+    source->SetPlayOnAwake(false);
+    return source;
+}
+
+std::shared_ptr<engine::Sprite> DialogWidgets::SpriteOf(const std::string& path) {
+    std::shared_ptr<engine::Texture2D> texture = engine::Resources::Load<engine::Texture2D>(path);
+    return texture ? engine::Sprite::Create(texture) : nullptr;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/TextOptions.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Button;
+class GameObject;
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
+
+// The building blocks of the city's dialogs. Positions are the widget's centre relative to the
+// centre of its parent, sizes in virtual screen units (the dialog canvas's units).
+class DialogWidgets {
+public:
+    DialogWidgets() = delete;
+
+    static const engine::Color panelColor;
+    static const engine::Color buttonColor;
+    static const engine::Color accentColor;
+
+    static engine::GameObject* Node(engine::GameObject* parent, const char* name,
+                                    engine::Vector2 at, engine::Vector2 size);
+    // Covers the whole parent.
+    static engine::GameObject* Stretched(engine::GameObject* parent, const char* name);
+    static engine::Image* Panel(engine::GameObject* parent, const char* name, engine::Vector2 at,
+                                engine::Vector2 size, const engine::Color& color = panelColor);
+    static engine::Image* Picture(engine::GameObject* parent, const char* name, engine::Vector2 at,
+                                  engine::Vector2 size,
+                                  std::shared_ptr<engine::Sprite> sprite = nullptr);
+    // A text the code fills in.
+    static engine::Text* Field(engine::GameObject* parent, const char* name, engine::Vector2 at,
+                               engine::Vector2 size, int fontSize,
+                               engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    // A fixed caption in both languages.
+    static engine::Text* Label(engine::GameObject* parent, const char* name, engine::Vector2 at,
+                               engine::Vector2 size, int fontSize, const std::string& en,
+                               const std::string& zh);
+    // A pressable plate with a caption (none when both literals are empty); `onClick` may be
+    // empty when the caller binds the button itself.
+    static engine::Button* Button(engine::GameObject* parent, const char* name, engine::Vector2 at,
+                                  engine::Vector2 size, const std::string& en,
+                                  const std::string& zh, std::function<void()> onClick);
+    // The picture of a texture resource; null, with the resource's log line, when missing.
+    static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& path);
+    static engine::AudioSource* Sound(engine::GameObject* owner,
+                                      std::shared_ptr<engine::AudioClip> clip);
+};

@@ -1,0 +1,84 @@
+#include "missions/DialogsContent.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/render/Texture2D.h"
+#include "hud/IconPainter.h"
+#include "missions/Achievement.h"
+#include "missions/CoinBurst.h"
+#include "missions/RankSprites.h"
+
+namespace {
+
+using engine::Color;
+using engine::Texture2D;
+using engine::Vector2;
+
+constexpr int iconSize = 128;
+constexpr Vector2 middle{0.5f, 0.5f};
+const Color white = Color::white();
+
+Color PlateOf(bool selected) {
+    return selected ? Color(0.1f, 0.55f, 1.0f, 1.0f) : Color(0.2f, 0.22f, 0.28f, 0.9f);
+}
+
+std::shared_ptr<Texture2D> ButtonsIcon(bool selected) {
+    IconPainter icon(iconSize);
+    icon.Disc(middle, 0.48f, PlateOf(selected))
+        .Polygon({{0.42f, 0.3f}, {0.18f, 0.5f}, {0.42f, 0.7f}}, white)
+        .Polygon({{0.58f, 0.3f}, {0.82f, 0.5f}, {0.58f, 0.7f}}, white);
+    return icon.Finish();
+}
+
+std::shared_ptr<Texture2D> WheelIcon(bool selected) {
+    IconPainter icon(iconSize);
+    icon.Disc(middle, 0.48f, PlateOf(selected))
+        .Ring(middle, 0.32f, 0.07f, white)
+        .Disc(middle, 0.08f, white)
+        .Box({0.2f, 0.47f, 0.6f, 0.06f}, white);
+    return icon.Finish();
+}
+
+// A phone held tilted.
+std::shared_ptr<Texture2D> GyroIcon(bool selected) {
+    IconPainter icon(iconSize);
+    icon.Disc(middle, 0.48f, PlateOf(selected))
+        .Polygon({{0.3f, 0.22f}, {0.22f, 0.66f}, {0.7f, 0.78f}, {0.78f, 0.34f}}, white)
+        .Polygon({{0.34f, 0.3f}, {0.28f, 0.62f}, {0.66f, 0.71f}, {0.72f, 0.39f}},
+                 PlateOf(selected));
+    return icon.Finish();
+}
+
+std::shared_ptr<Texture2D> CoinIcon() {
+    IconPainter icon(64);
+    icon.Disc(middle, 0.48f, Color(0.85f, 0.6f, 0.05f, 1.0f))
+        .Disc(middle, 0.38f, Color(1.0f, 0.82f, 0.2f, 1.0f))
+        .Box({0.44f, 0.28f, 0.12f, 0.44f}, Color(0.85f, 0.6f, 0.05f, 1.0f));
+    return icon.Finish();
+}
+
+void RegisterTexture(const std::string& path, std::function<std::shared_ptr<Texture2D>()> make) {
+    engine::Resources::RegisterAsset<Texture2D>(path, [path, make] {
+        std::shared_ptr<Texture2D> texture = make();
+        texture->SetName(path);
+        return texture;
+    });
+}
+
+}  // namespace
+
+void RegisterDialogsContent() {
+    RankSprites::RegisterResources();
+    for (bool selected : {true, false}) {
+        const std::string look = selected ? "1" : "2";
+        RegisterTexture("dialogs/ctrlButton" + look, [selected] { return ButtonsIcon(selected); });
+        RegisterTexture("dialogs/ctrlWheel" + look, [selected] { return WheelIcon(selected); });
+        RegisterTexture("dialogs/ctrlGyro" + look, [selected] { return GyroIcon(selected); });
+    }
+    RegisterTexture(CoinBurst::coinPicture, CoinIcon);
+    engine::Resources::RegisterPrefab("effects/CoinBurst", CoinBurst::Build);
+    engine::Resources::RegisterPrefab("Achievement", Achievement::Build);
+}

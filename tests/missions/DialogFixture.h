@@ -1,0 +1,99 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../hud/HudFixture.h"
+#include "core/PrefKeys.h"
+#include "core/RankBadge.h"
+#include "engine/core/ConstructionScope.h"
+#include "engine/core/Trace.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "missions/CityDialogsBuilder.h"
+#include "missions/DialogsContent.h"
+#include "missions/ManageDialog.h"
+#include "missions/OneRMission.h"
+#include "missions/RankSprites.h"
+
+// The city's dialogs on their own, over a stand-in free-driving canvas, with a call on offer.
+class DialogTest : public HudTest {
+protected:
+    DialogTest() {
+        RegisterDialogsContent();
+        PrefKeys::lang.Set("en");
+        {
+            engine::ConstructionScope scope;
+            drift = engine::GameObject::Create("CanvasDrift");
+            allControls = engine::GameObject::Create("AllControls", drift->transform());
+            CityDialogsBuilder::Build();
+        }
+        dialogs = ManageDialog::Find();
+        call = std::make_shared<OneRMission>();
+        call->ID = 7;
+        call->Titre911 = "Stolen van on the bridge";
+        call->Titre911CN = "桥上的被盗货车";
+        call->EarnCoin = 900;
+        Config::currentRMISSION = call;
+    }
+    ~DialogTest() override { engine::Trace::Close(); }
+
+    static engine::GameObject* Object(const char* name) { return engine::GameObject::Find(name); }
+    template <class T>
+    static T* On(const char* name) {
+        engine::GameObject* object = Object(name);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    static std::string TextOf(const char* name) {
+        auto* text = On<engine::Text>(name);
+        return text ? text->text() : "<no text " + std::string(name) + ">";
+    }
+    static bool Shown(const char* name) {
+        engine::GameObject* object = Object(name);
+        return object && object->activeInHierarchy();
+    }
+    static bool Press(const char* name) {
+        auto* button = On<engine::Button>(name);
+        return button && button->Press();
+    }
+    // The badge an image shows, as the index of the rank ladder (-1 for none).
+    static int BadgeOf(const char* name) {
+        auto* image = On<engine::Image>(name);
+        if (!image || !image->sprite()) return -1;
+        for (int i = 0; i < 13; ++i) {
+            if (RankSprites::Badge(i)->texture() == image->sprite()->texture()) return i;
+        }
+        return -1;
+    }
+    void RunSeconds(float seconds) {
+        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
+        for (int i = 0; i < frames; ++i) runtime.Frame(1.0f / 60.0f);
+    }
+    // Starts the run's trace; Lines() reads back the events of one name.
+    void OpenTrace(const char* name) {
+        tracePath = ::testing::TempDir() + name + ".jsonl";
+        engine::Trace::Open(tracePath);
+    }
+    std::vector<std::string> Lines(const std::string& event) {
+        engine::Trace::Close();
+        std::ifstream in(tracePath);
+        std::vector<std::string> found;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("\"event\":\"" + event + "\"") != std::string::npos)
+                found.push_back(line);
+        }
+        return found;
+    }
+
+    engine::GameObject* drift = nullptr;
+    engine::GameObject* allControls = nullptr;
+    ManageDialog* dialogs = nullptr;
+    std::shared_ptr<OneRMission> call;
+    std::string tracePath;
+};
