@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "hud/HudContent.h"
 #include "missions/DialogsContent.h"
+#include "missions/MissionPrefabs.h"
 #include "scenes/CityHandOff.h"
 #include "scenes/FreeFlightScene.h"
 
@@ -28,6 +29,7 @@ void HandOffFromTheMenu() {
 void RegisterFreeFlightContent() {
     RegisterHudContent();
     RegisterDialogsContent();
+    MissionPrefabs::Register();
     engine::SceneManager::RegisterScene(FreeFlightScene::name, FreeFlightScene::Build);
     HandOffFromTheMenu();
 }

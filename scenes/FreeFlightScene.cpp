@@ -15,8 +15,10 @@
 #include "hud/StarsMain.h"
 #include "hud/StarsOne.h"
 #include "missions/CityDialogsBuilder.h"
+#include "missions/DispatchBuilder.h"
 #include "missions/ManageMission.h"
 #include "quality/ManageQuality.h"
+#include "traffic/TrafficBuilder.h"
 #include "vehicle/ControlSettings.h"
 #include "vehicle/ControllerManager.h"
 #include "vehicle/WaterChecks.h"
@@ -48,6 +50,7 @@ void FreeFlightScene::Build(engine::Scene&) {
     GameObject::Create("Fps")->AddComponent<ManageQuality>();
     AddStars(layout, world);
     GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
+    TrafficBuilder::Build(layout, &world);
     AddMissions(layout);
 }
 
@@ -80,9 +83,11 @@ void FreeFlightScene::AddStars(const city::CityLayout& layout, const city::CityW
     }
 }
 
+// The mission lifecycle, and the dispatch with its calls, which finds the traffic built before.
 void FreeFlightScene::AddMissions(const city::CityLayout& layout) {
-    GameObject::Create("Missions")->AddComponent<ManageMission>()->allSpawnSpot =
-        SpawnSpots(layout);
+    auto* manager = GameObject::Create("Missions")->AddComponent<ManageMission>();
+    manager->allSpawnSpot = SpawnSpots(layout);
+    DispatchBuilder::Build(layout, *manager);
 }
 
 std::vector<SpawnPose> FreeFlightScene::SpawnSpots(const city::CityLayout& layout) {

@@ -13,8 +13,9 @@ class Scene;
 }
 
 // The city scene "FreeFlight": start-up with the player car, the static city, the chase camera,
-// the HUD, the stars, the drive buttons' manager and the mission lifecycle, which places the car
-// at the nearest spawn spot and starts free driving.
+// the HUD and its dialogs, the stars, the drive buttons' manager, the traffic, the mission
+// lifecycle, which places the car at the nearest spawn spot and starts free driving, and the
+// 911 dispatch with its calls.
 class FreeFlightScene {
 public:
     static constexpr const char* name = "FreeFlight";

@@ -1,0 +1,64 @@
+#include "missions/ArrestPanelBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "missions/ArrestationMain.h"
+#include "missions/DialogWidgets.h"
+#include "missions/MissionIcons.h"
+
+namespace {
+
+using engine::GameObject;
+
+const engine::Color barBack{0.15f, 0.15f, 0.2f, 0.9f};
+const engine::Color barFill{1.0f, 0.3f, 0.15f, 1.0f};
+
+GameObject* OverlayCanvas(GameObject* parent) {
+    GameObject* canvas = GameObject::Create("ArrestUI", parent->transform());
+    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(ArrestPanelBuilder::sortingOrder);
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {800.0f, 480.0f};
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    return canvas;
+}
+
+// Under the minimap's row, centred at the top of the screen.
+GameObject* TopPanel(GameObject* canvas) {
+    engine::Image* panel = DialogWidgets::Panel(canvas, "Panel", {0.0f, 0.0f}, {300.0f, 92.0f});
+    engine::RectTransform* rect = engine::RectTransform::Of(panel->gameObject());
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, -56.0f});
+    panel->SetRaycastTarget(false);
+    return panel->gameObject();
+}
+
+}  // namespace
+
+GameObject* ArrestPanelBuilder::Build(GameObject* mission, ArrestationMain& arrest) {
+    GameObject* canvas = OverlayCanvas(mission);
+    GameObject* panel = TopPanel(canvas);
+    arrest.MissionUI = canvas;
+    arrest.ArrestTimeleft =
+        DialogWidgets::Field(panel, "Timeleft", {-95.0f, 22.0f}, {100.0f, 36.0f}, 28);
+    arrest.ArrestObjectif =
+        DialogWidgets::Field(panel, "Objective", {40.0f, 22.0f}, {200.0f, 36.0f}, 15);
+    arrest.ArrestProfile =
+        DialogWidgets::Field(panel, "Profile", {40.0f, -6.0f}, {200.0f, 22.0f}, 14);
+    arrest.ArrestProfile->SetColor(DialogWidgets::accentColor);
+    DialogWidgets::Panel(panel, "DamageBack", {0.0f, -32.0f}, {270.0f, 12.0f}, barBack);
+    engine::Image* bar =
+        DialogWidgets::Panel(panel, "Damage", {0.0f, -32.0f}, {270.0f, 12.0f}, barFill);
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::FillMethod::Horizontal);
+    bar->SetFillAmount(0.0f);
+    arrest.ArrestProgress = bar;
+    engine::Image* radar = DialogWidgets::Picture(panel, "Radar", {-95.0f, -12.0f}, {24.0f, 24.0f},
+                                                  MissionIcons::RadarArrow());
+    arrest.ArrestRadar = engine::RectTransform::Of(radar->gameObject());
+    return canvas;
+}

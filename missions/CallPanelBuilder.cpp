@@ -1,0 +1,195 @@
+#include "missions/CallPanelBuilder.h"
+
+#include "core/Config.h"
+#include "engine/audio/AudioClipSynth.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "hud/UIActive.h"
+#include "missions/ArrestBeacon.h"
+#include "missions/ArrestationMain.h"
+#include "missions/CanvasMission.h"
+#include "missions/DialogWidgets.h"
+#include "missions/ManageMission.h"
+#include "missions/MissionIcons.h"
+#include "missions/PoliceCity.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+const engine::Color acceptColor{0.1f, 0.6f, 0.2f, 1.0f};
+const engine::Color refuseColor{0.7f, 0.12f, 0.1f, 1.0f};
+const engine::Color barColor{0.2f, 0.8f, 1.0f, 1.0f};
+const engine::Color alarmRed{1.0f, 0.25f, 0.2f, 1.0f};
+
+// Anchored to the top of its canvas, `y` below the top edge (virtual units).
+void PinToTop(GameObject* node, float x, float y) {
+    engine::RectTransform* rect = engine::RectTransform::Of(node);
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->SetAnchoredPosition({x, -y});
+}
+
+void PinToRight(GameObject* node, float y) {
+    engine::RectTransform* rect = engine::RectTransform::Of(node);
+    rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect->SetAnchoredPosition({-60.0f, -y});
+}
+
+void DispatcherAccept() {
+    if (PoliceCity* dispatcher = Config::myPoliceDrift.get()) dispatcher->OnClickAcceptMission();
+}
+
+void DispatcherRefuse() {
+    if (PoliceCity* dispatcher = Config::myPoliceDrift.get()) dispatcher->OnClickRefuseMission();
+}
+
+void RewardCoin() {
+    GameObject* manager = GameObject::Find("GuiManager");
+    if (UIActive* rewards = manager ? manager->GetComponentInChildren<UIActive>(true) : nullptr) {
+        rewards->RewardCoin();
+    } else {
+        engine::Debug::LogWarning("CallPanelBuilder: no reward panel for the coin offer");
+    }
+}
+
+void ArrestExtraTime() {
+    if (ArrestationMain* arrest = ArrestationMain::Instance.get()) arrest->gettime();
+}
+
+// The controllers that grant these come with their own missions.
+void NoController() {
+    engine::Debug::Log("CallPanelBuilder: this mission has no extra-time offer yet");
+}
+
+}  // namespace
+
+GameObject* CallPanelBuilder::Canvas() {
+    GameObject* canvas = GameObject::Create("CanvasMission");
+    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {800.0f, 480.0f};
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    return canvas;
+}
+
+CanvasMission* CallPanelBuilder::Build() {
+    GameObject* canvas = Canvas();
+    auto* panel = canvas->AddComponent<CanvasMission>();
+    BuildFreeFlight(canvas, *panel);
+    BuildInstruction(canvas, *panel);
+    return panel;
+}
+
+void CallPanelBuilder::BuildFreeFlight(GameObject* canvas, CanvasMission& panel) {
+    engine::Image* plate = DialogWidgets::Panel(canvas, "FreeFlight", {}, {150.0f, 30.0f});
+    plate->SetRaycastTarget(false);
+    GameObject* part = plate->gameObject();
+    PinToTop(part, 0.0f, 22.0f);
+    engine::Text* sign = DialogWidgets::Field(part, "Sign", {-55.0f, 0.0f}, {30.0f, 28.0f}, 18);
+    sign->SetText("$");
+    sign->SetColor(DialogWidgets::accentColor);
+    panel.TotalCoin = DialogWidgets::Field(part, "TotalCoin", {12.0f, 0.0f}, {110.0f, 28.0f}, 18);
+    panel.FreeFlight = part;
+}
+
+void CallPanelBuilder::BuildInstruction(GameObject* canvas, CanvasMission& panel) {
+    engine::Image* plate = DialogWidgets::Panel(canvas, "Instruction", {}, {380.0f, 210.0f});
+    GameObject* call = plate->gameObject();
+    PinToTop(call, 0.0f, 150.0f);
+    engine::Text* header =
+        DialogWidgets::Field(call, "Header", {-150.0f, 84.0f}, {70.0f, 34.0f}, 26);
+    header->SetText("911");
+    header->SetColor(alarmRed);
+    header->SetFontStyle(engine::FontStyle::Bold);
+    panel.call911Title = DialogWidgets::Field(call, "Title", {30.0f, 84.0f}, {290.0f, 30.0f}, 19);
+    panel.call911Title->SetFontStyle(engine::FontStyle::Bold);
+    panel.call911CashPrice =
+        DialogWidgets::Field(call, "Reward", {30.0f, 58.0f}, {290.0f, 24.0f}, 16);
+    panel.call911Explication = DialogWidgets::Field(call, "Message", {0.0f, 0.0f}, {350.0f, 80.0f},
+                                                    14, engine::TextAnchor::UpperLeft);
+    panel.call911AnalyseData =
+        DialogWidgets::Field(call, "Analyse", {0.0f, 20.0f}, {350.0f, 28.0f}, 18);
+    GameObject* progress = DialogWidgets::Node(call, "Progress", {0.0f, -12.0f}, {300.0f, 14.0f});
+    engine::Image* bar = DialogWidgets::Panel(progress, "Bar", {}, {300.0f, 14.0f}, barColor);
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::FillMethod::Horizontal);
+    panel.ProgresseBar = bar;
+    panel.Progress = progress;
+    panel.audioTypeWriter = DialogWidgets::Sound(call, engine::AudioClipSynth::Typing());
+    panel.audioTypeWriter->SetLoop(true);
+    BuildAnswers(call, panel);
+    panel.Instruction = call;
+}
+
+// Real buttons, found by name, so the autoplay driver answers a call as a player does.
+void CallPanelBuilder::BuildAnswers(GameObject* call, CanvasMission& panel) {
+    engine::Button* accept = DialogWidgets::Button(call, "btAccept", {-90.0f, -76.0f},
+                                                   {160.0f, 40.0f}, "", "", DispatcherAccept);
+    accept->targetGraphic()->SetColor(acceptColor);
+    panel.txtAccept = DialogWidgets::Field(accept->gameObject(), "Text", {}, {160.0f, 40.0f}, 18);
+    panel.txtAccept->SetFontStyle(engine::FontStyle::Bold);
+    engine::Button* refuse = DialogWidgets::Button(
+        call, "btRefuse", {90.0f, -76.0f}, {160.0f, 40.0f}, "REFUSE", "拒绝", DispatcherRefuse);
+    refuse->targetGraphic()->SetColor(refuseColor);
+    panel.btAccept = accept->gameObject();
+    panel.btRefuse = refuse->gameObject();
+}
+
+ArrestBeacon* CallPanelBuilder::BuildArrestBeacon() {
+    // On the driving HUD, so dialogs hide it with the rest of the HUD; in pixel units.
+    GameObject* hud = GameObject::Find("CanvasDrift");
+    if (!hud) {
+        hud = GameObject::Create("CanvasArrestBeacon");
+        hud->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    }
+    GameObject* arrow = DialogWidgets::Node(
+        hud, "ArrestBeacon", {}, {ArrestBeacon::indicatorSize, ArrestBeacon::indicatorSize});
+    engine::RectTransform::Of(arrow)->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* image = arrow->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    image->SetEnabled(false);
+    auto* beacon = arrow->AddComponent<ArrestBeacon>();
+    beacon->alertSpriteStatus = {MissionIcons::EdgeArrow(false), nullptr,
+                                 MissionIcons::EdgeArrow(true)};
+    beacon->canvas = hud->GetComponent<engine::Canvas>();
+    arrow->SetActive(false);
+    return beacon;
+}
+
+void CallPanelBuilder::BuildRewardButtons(ManageMission& manager) {
+    GameObject* canvas = GameObject::Find("CanvasMission");
+    if (!canvas) canvas = Canvas();
+    struct Offer {
+        const char* name;
+        const char* en;
+        const char* zh;
+        void (*action)();
+        engine::Ref<GameObject>* field;
+    };
+    const Offer offers[] = {
+        {"CoinButton", "+3000 $", "+3000 金币", RewardCoin, &manager.CoinButton},
+        {"GetTimeButton", "+90 s", "+90 秒", ArrestExtraTime, &manager.GetTimeButton},
+        {"GetTimeButton2", "+90 s", "+90 秒", NoController, &manager.GetTimeButton2},
+        {"GetTimeButton3", "+90 s", "+90 秒", NoController, &manager.GetTimeButton3},
+    };
+    float y = 150.0f;
+    for (const Offer& offer : offers) {
+        const auto action = offer.action;
+        engine::Button* button = DialogWidgets::Button(canvas, offer.name, {}, {96.0f, 30.0f},
+                                                       offer.en, offer.zh, [action] { action(); });
+        PinToRight(button->gameObject(), y);
+        button->gameObject()->SetActive(false);
+        *offer.field = button->gameObject();
+        // The time offers share one place: only one kind of mission runs at a time.
+        if (offer.field == &manager.CoinButton) y += 38.0f;
+    }
+}

@@ -1,0 +1,239 @@
+#include "missions/MissionPrefabs.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "missions/ArrestPanelBuilder.h"
+#include "missions/ArrestationMain.h"
+#include "missions/Beacon.h"
+#include "missions/BeaconRing.h"
+#include "missions/ManageMission.h"
+#include "world/CityGenerator.h"
+#include "world/PropMeshes.h"
+#include "world/WorldMaterials.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using MissionType = Config::MissionType;
+
+constexpr float goalRingRadius = 4.0f;  // m
+constexpr float goalRingThickness = 0.3f;
+constexpr int goalRings = 3;
+constexpr float goalBandLow = 0.5f;    // m above the goal
+constexpr float goalBandHigh = 6.0f;   // m above the goal
+constexpr float goalRingSpeed = 2.5f;  // m/s
+constexpr float gateRingRadius = 3.5f;
+constexpr float speedStartAlong = 60.0f;  // m into the first highway lane
+
+const engine::Color goalColor{0.2f, 0.6f, 1.0f, 1.0f};
+const engine::Color gateColor{0.0f, 0.87f, 0.13f, 1.0f};
+
+GameObject* Child(const std::string& name, GameObject* parent, const Vector3& at = {},
+                  float yaw = 0.0f) {
+    GameObject* go = GameObject::Create(name, parent->transform());
+    go->transform()->SetPositionAndRotation(at, engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+    return go;
+}
+
+GameObject* Child(const std::string& name, GameObject* parent, const city::Pose& pose) {
+    return Child(name, parent, pose.position, pose.yaw);
+}
+
+void Draw(GameObject* go, std::shared_ptr<engine::Mesh> mesh,
+          std::shared_ptr<engine::Material> material) {
+    go->AddComponent<engine::MeshFilter>()->SetMesh(std::move(mesh));
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+}
+
+std::string Numbered(const char* stem, std::size_t k) {
+    std::string name = stem;
+    name += std::to_string(k);
+    return name;
+}
+
+template <class T>
+const T* At(const std::vector<T>& list, int index, const char* what) {
+    if (index >= 0 && index < static_cast<int>(list.size())) return &list[index];
+    engine::Debug::LogWarning(std::string("MissionPrefabs: the city has no ") + what + " " +
+                              std::to_string(index));
+    return nullptr;
+}
+
+// A ring lying flat, centred on its object: the prop ring stands upright on its origin.
+void FlatRing(GameObject* holder, float radius) {
+    GameObject* ring = GameObject::Create("Ring", holder->transform());
+    const engine::Quaternion flat = engine::Quaternion::Euler(90.0f, 0.0f, 0.0f);
+    const Vector3 centre{0.0f, radius + 0.5f * goalRingThickness, 0.0f};
+    ring->transform()->SetLocalPosition(-(flat * centre));
+    ring->transform()->SetLocalRotation(flat);
+    Draw(ring, city::PropMeshes::Ring(radius, goalRingThickness),
+         city::WorldMaterials::Glow(goalColor));
+}
+
+}  // namespace
+
+const std::vector<MissionPrefabs::Entry>& MissionPrefabs::Entries() {
+    static const std::vector<Entry> entries = {
+        {arrestPrefab, MissionType::Arrest, 0},
+        {1, MissionType::GoA, 0},
+        {6, MissionType::GoA, 1},
+        {7, MissionType::GoA, 2},
+        {9, MissionType::GoA, 6},
+        {10, MissionType::GoA, 7},
+        {11, MissionType::GoA, 8},
+        {2, MissionType::Checkpoint, 0},
+        {4, MissionType::Checkpoint, 1},
+        {8, MissionType::Checkpoint, 2},
+        {speedPrefab, MissionType::ReachSpeed, 0},
+        {12, MissionType::Escort, 0},
+        {13, MissionType::Escort, 1},
+        {14, MissionType::Escort, 2},
+    };
+    return entries;
+}
+
+Vector3 MissionPrefabs::PlaceOf(int prefab, const city::CityLayout& layout) {
+    for (const Entry& e : Entries()) {
+        if (e.prefab != prefab) continue;
+        switch (e.kind) {
+            case MissionType::GoA:
+                if (const city::Goal* goal = At(layout.goals, e.city, "goal"))
+                    return goal->position;
+                return {};
+            case MissionType::Checkpoint:
+                if (const auto* course = At(layout.courses, e.city, "course"))
+                    return course->start.position;
+                return {};
+            case MissionType::Escort:
+                if (const auto* route = At(layout.escortRoutes, e.city, "escort route"))
+                    return route->playerStart.position;
+                return {};
+            case MissionType::ReachSpeed:
+                return SpeedStart(layout);
+            case MissionType::Arrest:
+                return {};
+        }
+    }
+    return {};
+}
+
+void MissionPrefabs::Register() {
+    for (const Entry& entry : Entries()) {
+        const std::string path = "mission/" + ManageMission::MissionObjectName(entry.prefab);
+        if (engine::Resources::HasPrefab(path)) continue;
+        engine::Resources::RegisterPrefab(
+            path, [entry] { return Build(entry, city::CityGenerator::FreeFlight()); });
+    }
+}
+
+GameObject* MissionPrefabs::Build(const Entry& entry, const city::CityLayout& layout) {
+    switch (entry.kind) {
+        case MissionType::Arrest:
+            return Arrest();
+        case MissionType::GoA:
+            return Goal(layout, entry.city);
+        case MissionType::Checkpoint:
+            return Course(layout, entry.city);
+        case MissionType::ReachSpeed:
+            return Speed(layout);
+        case MissionType::Escort:
+            return Escort(layout, entry.city);
+    }
+    return nullptr;
+}
+
+// The arrest's place is the suspect, chosen among the traffic when the call is offered.
+GameObject* MissionPrefabs::Arrest() {
+    GameObject* root = GameObject::Create(ManageMission::MissionObjectName(arrestPrefab));
+    auto* arrest = root->AddComponent<ArrestationMain>();
+    ArrestPanelBuilder::Build(root, *arrest);
+    return root;
+}
+
+GameObject* MissionPrefabs::Goal(const city::CityLayout& layout, int goal) {
+    GameObject* root = GameObject::Create("GoAMission");
+    GameObject* mission = Child("Mission", root);
+    const city::Goal* g = At(layout.goals, goal, "goal");
+    if (!g) return root;
+    mission->transform()->SetPosition(g->position);
+    GameObject* marker = Child("Goal", mission, g->position);
+    auto* beacon = marker->AddComponent<Beacon>();
+    beacon->minY = g->position.y + goalBandLow;
+    beacon->maxY = g->position.y + goalBandHigh;
+    beacon->Speed = goalRingSpeed;
+    const float band = goalBandHigh - goalBandLow;
+    for (int k = 0; k < goalRings; ++k) {
+        const float height = goalBandLow + band * static_cast<float>(k) / goalRings;
+        GameObject* ring = Child(Numbered("Ring", k), marker, g->position + Vector3{0, height, 0});
+        ring->AddComponent<BeaconRing>();
+        FlatRing(ring, goalRingRadius);
+    }
+    return root;
+}
+
+GameObject* MissionPrefabs::Course(const city::CityLayout& layout, int course) {
+    GameObject* root = GameObject::Create("CheckpointMission");
+    GameObject* mission = Child("Mission", root);
+    const city::CheckpointCourse* c = At(layout.courses, course, "course");
+    if (!c) return root;
+    Child("SpawnStart", mission, c->start);
+    Child("SpawnEnd", mission, c->end);
+    GameObject* gates = Child("Checkpoints", mission);
+    for (std::size_t k = 0; k < c->gates.size(); ++k) {
+        GameObject* gate = Child(Numbered("Check", k), gates, c->gates[k].pose);
+        Draw(gate, city::PropMeshes::Ring(gateRingRadius), city::WorldMaterials::Glow(gateColor));
+    }
+    GameObject* cones = Child("Cones", mission);
+    for (std::size_t k = 0; k < c->cones.size(); ++k) {
+        Draw(Child(Numbered("Cone", k), cones, c->cones[k]), city::PropMeshes::Cone(),
+             city::WorldMaterials::Plain());
+    }
+    GameObject* grass = Child("Grass", mission);
+    for (std::size_t k = 0; k < c->grass.size(); ++k) {
+        const city::GrassPatch& patch = c->grass[k];
+        Draw(Child(Numbered("Grass", k), grass, patch.center, patch.yaw),
+             city::PropMeshes::GrassStrip({patch.size.x, patch.size.z}),
+             city::WorldMaterials::Plain());
+    }
+    Child("Finish", mission, c->finish);
+    return root;
+}
+
+Vector3 MissionPrefabs::SpeedStart(const city::CityLayout& layout, float* yaw) {
+    for (const city::Lane& lane : layout.lanes) {
+        if (lane.isConnector() || !lane.unlimited) continue;
+        const city::LanePoint p = layout.PointOnLane(lane.id, speedStartAlong);
+        if (yaw) *yaw = p.yaw();
+        return p.position;
+    }
+    return layout.defaultPosition;
+}
+
+// The controller leaves the car where it is; the start is where the run is meant to begin.
+GameObject* MissionPrefabs::Speed(const city::CityLayout& layout) {
+    GameObject* root = GameObject::Create("SpeedMission");
+    GameObject* mission = Child("Mission", root);
+    float yaw = 0.0f;
+    const Vector3 start = SpeedStart(layout, &yaw);
+    Child("SpawnStart", mission, start, yaw);
+    return root;
+}
+
+GameObject* MissionPrefabs::Escort(const city::CityLayout& layout, int route) {
+    GameObject* root = GameObject::Create("EscortMission");
+    GameObject* mission = Child("Mission", root);
+    const city::EscortRoute* r = At(layout.escortRoutes, route, "escort route");
+    if (!r) return root;
+    Child("SpawnStart", mission, r->playerStart);
+    Child("EscortCar", mission, r->carStart);
+    GameObject* points = Child("Waypoints", mission);
+    for (std::size_t k = 0; k < r->waypoints.size(); ++k)
+        Child(Numbered("Waypoint", k), points, r->waypoints[k]);
+    return root;
+}
