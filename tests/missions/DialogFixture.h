@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "hud/CityHudBuilder.h"
+#include "hud/HudContent.h"
 #include "missions/CityDialogsBuilder.h"
 #include "missions/DialogsContent.h"
 #include "missions/ManageDialog.h"
@@ -25,13 +27,20 @@
 // The city's dialogs on their own, over a stand-in free-driving canvas, with a call on offer.
 class DialogTest : public HudTest {
 protected:
-    DialogTest() {
+    // With `cityHud` the real HUD is built under the dialogs, else a bare stand-in canvas.
+    explicit DialogTest(bool cityHud = false) {
         RegisterDialogsContent();
         PrefKeys::lang.Set("en");
         {
             engine::ConstructionScope scope;
-            drift = engine::GameObject::Create("CanvasDrift");
-            allControls = engine::GameObject::Create("AllControls", drift->transform());
+            if (cityHud) {
+                RegisterHudContent();
+                drift = CityHudBuilder::Build(nullptr);
+                allControls = engine::GameObject::Find("AllControls");
+            } else {
+                drift = engine::GameObject::Create("CanvasDrift");
+                allControls = engine::GameObject::Create("AllControls", drift->transform());
+            }
             CityDialogsBuilder::Build();
         }
         dialogs = ManageDialog::Find();
