@@ -25,9 +25,8 @@ void ArrestAiController::Awake() {
     arrestSpeedCoef = 0.0f;
     isWaitingPlayer = -1;
     currentMaxSpeed = originalMaxSpeed;
-    myPlayer = FindPlayer();
-    if (engine::GameObject* networkObject = engine::GameObject::Find("ArrestAllContainers"))
-        myCheckpointsContainer = networkObject->GetComponent<AITargetAllContainer>();
+    // The player and the network are looked up when a chase needs them: every pooled car
+    // wakes with one of these, and a scene-wide search each would cost more than the pool.
 }
 
 engine::Transform* ArrestAiController::FindPlayer() {
@@ -36,6 +35,10 @@ engine::Transform* ArrestAiController::FindPlayer() {
 }
 
 void ArrestAiController::InitCheckPoint() {
+    if (!myCheckpointsContainer) {
+        if (engine::GameObject* network = engine::GameObject::Find("ArrestAllContainers"))
+            myCheckpointsContainer = network->GetComponent<AITargetAllContainer>();
+    }
     if (!myCheckpointsContainer) {
         engine::Debug::LogWarning(
             "ArrestAiController: no waypoint network; the suspect follows its rays only");

@@ -52,7 +52,9 @@ void TrafficCarPrefab::AddBody(GameObject* car, int style) {
     shell->SetCenter({0.0f, 0.5f * (s.height + s.clearance), 0.0f});
     shell->SetSize({s.width, s.height - s.clearance, s.length});
     auto* engineSound = car->AddComponent<engine::AudioSource>();
-    engineSound->SetClip(engine::AudioClipSynth::EngineHum());
+    // One clip for the whole pool: making it costs more than a car.
+    static const std::shared_ptr<engine::AudioClip> hum = engine::AudioClipSynth::EngineHum();
+    engineSound->SetClip(hum);
     engineSound->SetLoop(true);
     engineSound->SetPlayOnAwake(true);
     engineSound->SetSpatialBlend(1.0f);
@@ -84,7 +86,7 @@ void TrafficCarPrefab::AddRealModel(GameObject* car, int style) {
         wheel->SetSuspensionSpring({spring, std::sqrt(spring * corner)});
         wheel->SetMass(18.0f);
         engine::WheelFrictionCurve side = engine::WheelFrictionCurve::Sideways();
-        side.stiffness = 1.3f;
+        side.stiffness = 2.0f;
         wheel->SetSidewaysFriction(side);
         (i < 2 ? traffic->FrontWheels : traffic->BackWheels).emplace_back(wheel);
         GameObject* tyre = Child("Tyre", w);
@@ -132,7 +134,8 @@ void TrafficCarPrefab::AddCrashSmoke(GameObject* car, int style) {
     particles->SetAlphaAtDeath(0.0f);
     particles->SetSimulationSpace(engine::ParticleSystemSimulationSpace::World);
     auto* sound = smoke->AddComponent<engine::AudioSource>();
-    sound->SetClip(engine::AudioClipSynth::Crash());
+    static const std::shared_ptr<engine::AudioClip> crash = engine::AudioClipSynth::Crash();
+    sound->SetClip(crash);
     sound->SetPlayOnAwake(false);
     sound->SetSpatialBlend(1.0f);
     sound->SetDistances(5.0f, 60.0f);
@@ -161,7 +164,7 @@ GameObject* TrafficCarPrefab::Build(int style) {
     AddBeacon(car, style);
     AddCrashSmoke(car, style);
     GameObject* com = Child("CoM", car);
-    com->transform()->SetLocalPosition({0.0f, 0.42f, 0.05f});
+    com->transform()->SetLocalPosition({0.0f, 0.3f, 0.05f});
     traffic->CoM = com->transform();
     car->AddComponent<ArrestAiController>()->SetEnabled(false);
     return car;

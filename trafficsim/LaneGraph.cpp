@@ -74,6 +74,15 @@ int LaneGraph::AddLane(Lane lane) {
     return static_cast<int>(lanes_.size()) - 1;
 }
 
+void LaneGraph::Connect(int from, int to) {
+    if (from < 0 || from >= laneCount()) {
+        engine::Debug::LogWarning("LaneGraph: no lane " + std::to_string(from) +
+                                  " to connect from");
+        return;
+    }
+    lanes_[from].successors.push_back(to);
+}
+
 void LaneGraph::DropBrokenReferences() {
     const int count = laneCount();
     for (int id = 0; id < count; ++id) {

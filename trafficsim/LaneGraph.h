@@ -62,6 +62,8 @@ public:
     // Lanes are numbered in the order they are added; successors name those numbers and may
     // refer to lanes added later.
     int AddLane(Lane lane);
+    // Lets cars go on from lane `from` into lane `to`.
+    void Connect(int from, int to);
     // Checks the references, drops what is broken (with a log line) and derives the lengths,
     // turns, conflicts and the lookup index.
     void Finish();

@@ -14,9 +14,9 @@ namespace {
 constexpr float kFindDistance = 40.0f;
 }  // namespace
 
-void LaneNavigation::Attach(TrafficNetwork* network, int id) {
+void LaneNavigation::Attach(std::shared_ptr<TrafficNetwork> network, int id) {
     Leave();
-    network_ = network;
+    network_ = std::move(network);
     id_ = id;
 }
 

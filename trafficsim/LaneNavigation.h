@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,8 +20,9 @@ public:
     // Farther than this from its lane a car has lost it and looks for the nearest one again.
     static constexpr float kLostDistance = 6.0f;
 
-    void Attach(TrafficNetwork* network, int id);
-    TrafficNetwork* network() const { return network_; }
+    // The network stays alive while a car is attached to it, whatever goes first.
+    void Attach(std::shared_ptr<TrafficNetwork> network, int id);
+    TrafficNetwork* network() const { return network_.get(); }
     int id() const { return id_; }
 
     // Puts the car on a lane; false when there is no such lane.
@@ -51,7 +53,7 @@ private:
     void Report(double now);
     const LaneGraph* graph() const;
 
-    TrafficNetwork* network_ = nullptr;
+    std::shared_ptr<TrafficNetwork> network_;
     int id_ = -1;
     int lane_ = -1;
     int segment_ = 0;

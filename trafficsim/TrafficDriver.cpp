@@ -42,12 +42,13 @@ void TrafficDriver::NotifyRange(bool nearRange) {
     if (call) call();
 }
 
-void TrafficDriver::Attach(TrafficSpawner* spawner, TrafficNetwork* network, int index) {
+void TrafficDriver::Attach(TrafficSpawner* spawner, std::shared_ptr<TrafficNetwork> network,
+                           int index) {
     spawner_ = spawner;
-    network_ = network;
+    network_ = std::move(network);
     index_ = index;
     nav_ = GetComponent<LaneNavigation>();
-    if (nav_ && network) nav_->Attach(network, network->NewId());
+    if (nav_ && network_) nav_->Attach(network_, network_->NewId());
     ResetTimer();
 }
 

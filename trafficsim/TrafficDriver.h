@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -50,9 +51,9 @@ public:
     void NotifyRange(bool nearRange);
 
     // Joins the spawner's pool as its `index`th car.
-    void Attach(TrafficSpawner* spawner, TrafficNetwork* network, int index);
+    void Attach(TrafficSpawner* spawner, std::shared_ptr<TrafficNetwork> network, int index);
     int poolIndex() const { return index_; }
-    TrafficSpawner* spawner() const { return spawner_; }
+    TrafficSpawner* spawner() const { return spawner_.get(); }
 
     bool upsideDown() const { return upsideDown_; }
     float upsideDownTime() const { return upsideDownTime_; }
@@ -83,8 +84,8 @@ private:
     SpeedQuery speedQuery_;
     RangeCallback nearRange_;
     RangeCallback farRange_;
-    TrafficSpawner* spawner_ = nullptr;
-    TrafficNetwork* network_ = nullptr;
+    engine::Ref<TrafficSpawner> spawner_;
+    std::shared_ptr<TrafficNetwork> network_;
     engine::Ref<LaneNavigation> nav_;
     engine::Ref<engine::AudioSource> engineSound_;
     int index_ = 0;

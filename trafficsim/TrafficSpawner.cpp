@@ -27,10 +27,10 @@ TrafficSpawner::TrafficSpawner() = default;
 TrafficSpawner::~TrafficSpawner() = default;
 
 void TrafficSpawner::SetGraph(std::shared_ptr<const LaneGraph> graph) {
-    network_ = std::make_unique<TrafficNetwork>(std::move(graph));
+    network_ = std::make_shared<TrafficNetwork>(std::move(graph));
     obstacleId_ = -1;
     for (size_t i = 0; i < pool_.size(); ++i) {
-        if (pool_[i]) pool_[i]->Attach(this, network_.get(), static_cast<int>(i));
+        if (pool_[i]) pool_[i]->Attach(this, network_, static_cast<int>(i));
     }
 }
 
@@ -51,7 +51,7 @@ void TrafficSpawner::CreatePool() {
             if (car) engine::Object::Destroy(car);
             continue;
         }
-        driver->Attach(this, network_.get(), static_cast<int>(pool_.size()));
+        driver->Attach(this, network_, static_cast<int>(pool_.size()));
         driver->Park();
         pool_.emplace_back(driver);
     }

@@ -71,7 +71,7 @@ private:
     bool OutOfSight(const engine::Vector3& p) const;
     float FlatDistance(const engine::Vector3& p) const;
 
-    std::unique_ptr<TrafficNetwork> network_;
+    std::shared_ptr<TrafficNetwork> network_;
     std::vector<engine::Ref<TrafficDriver>> pool_;
     std::vector<int> respawnQueue_;
     std::vector<int> candidates_;

@@ -131,6 +131,10 @@ struct Scenario {
     float nearRange;  // m: wider puts more cars on their wheels
 };
 
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
+
 class FreeDrivingScenarios : public FreeDrivingTest,
                              public ::testing::WithParamInterface<Scenario> {};
 
