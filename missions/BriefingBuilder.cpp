@@ -90,9 +90,8 @@ void BriefingBuilder::BuildLadder(GameObject* panel, MissionsGui* list) {
     }
     // Drawn over the badges: a frame, and a glow that pulses.
     engine::Image* frame =
-        W::Panel(panel, "RankSelect", {first, 100.0f}, {badgeSize + 8.0f, badgeSize + 8.0f},
-                 engine::Color(1.0f, 1.0f, 1.0f, 0.25f));
-    frame->SetRaycastTarget(false);
+        W::Picture(panel, "RankSelect", {first, 100.0f}, {badgeSize + 10.0f, badgeSize + 10.0f},
+                   W::SpriteOf("dialogs/ring"));
     list->rankSelect = frame->gameObject();
     engine::Image* glow =
         W::Panel(panel, "RankEffect", {first, 100.0f}, {badgeSize + 16.0f, badgeSize + 16.0f},

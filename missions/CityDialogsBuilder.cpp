@@ -10,6 +10,7 @@
 #include "missions/BriefingBuilder.h"
 #include "missions/DialogWidgets.h"
 #include "missions/ManageDialog.h"
+#include "missions/MissionsButton.h"
 #include "missions/PauseDialogBuilder.h"
 #include "missions/ResultDialogsBuilder.h"
 #include "missions/TrackTuto.h"
@@ -45,6 +46,8 @@ GameObject* CityDialogsBuilder::Build() {
     crossPromotion->transform()->SetAsLastSibling();
     canvas->SetActive(false);
     BuildHint();
+    if (GameObject* controls = GameObject::Find("AllControls"))
+        controls->AddComponent<MissionsButton>();
     return manager;
 }
 
@@ -72,7 +75,7 @@ void CityDialogsBuilder::BuildHint() {
     engine::RectTransform* top = engine::RectTransform::Of(anchor);
     top->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     top->SetSizeDelta({0.0f, 0.0f});
-    top->SetAnchoredPosition({0.0f, -90.0f});
+    top->SetAnchoredPosition({0.0f, -140.0f});  // under the call panel
     engine::Image* plate = W::Panel(anchor, "HintPanel", {}, {560.0f, 70.0f});
     plate->SetRaycastTarget(false);
     engine::Text* text = W::Label(plate->gameObject(), "HintText", {}, {540.0f, 64.0f}, 20,

@@ -8,7 +8,8 @@ class GameObject;
 // dialog canvas "Canvas" (which also carries the progress-saving `UIActive`), the five dialogs
 // with the objects that drive them ("PauseBox", "WinBox", "LostBox", "LoadingMissionBox",
 // "MissionsBox"), the shared cross-promotion picture "IASi6", and the first-visit hint
-// "TrackTuto". Build it after the HUD ("CanvasDrift"), inside a construction scope.
+// "TrackTuto", and the mission list's button on the drive controls. Build it after the HUD
+// ("CanvasDrift", "AllControls"), inside a construction scope.
 class CityDialogsBuilder {
 public:
     CityDialogsBuilder() = delete;

@@ -1,5 +1,7 @@
 #include "missions/DialogWidgets.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -80,7 +82,8 @@ engine::Button* DialogWidgets::Button(GameObject* parent, const char* name, Vect
     if (!en.empty() || !zh.empty()) {
         GameObject* caption = Stretched(object, "Text");
         auto* text = caption->AddComponent<engine::Text>();
-        text->SetFontSize(static_cast<int>(size.y * 0.45f));
+        // Sized to the plate's height, and small enough for a long word on a narrow plate.
+        text->SetFontSize(static_cast<int>(std::min(size.y * 0.45f, size.x * 0.13f)));
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
         text->SetFontStyle(engine::FontStyle::Bold);
         text->SetRaycastTarget(false);

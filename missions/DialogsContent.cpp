@@ -60,6 +60,22 @@ std::shared_ptr<Texture2D> CoinIcon() {
     return icon.Finish();
 }
 
+// A round glow, brightest in the middle.
+std::shared_ptr<Texture2D> GlowIcon() {
+    IconPainter icon(iconSize);
+    for (int ring = 0; ring < 6; ++ring) {
+        const float radius = 0.48f - 0.07f * static_cast<float>(ring);
+        icon.Disc(middle, radius, Color(1.0f, 0.85f, 0.3f, 0.18f));
+    }
+    return icon.Finish();
+}
+
+std::shared_ptr<Texture2D> RingIcon() {
+    IconPainter icon(iconSize);
+    icon.Ring(middle, 0.47f, 0.06f, white);
+    return icon.Finish();
+}
+
 void RegisterTexture(const std::string& path, std::function<std::shared_ptr<Texture2D>()> make) {
     engine::Resources::RegisterAsset<Texture2D>(path, [path, make] {
         std::shared_ptr<Texture2D> texture = make();
@@ -79,6 +95,8 @@ void RegisterDialogsContent() {
         RegisterTexture("dialogs/ctrlGyro" + look, [selected] { return GyroIcon(selected); });
     }
     RegisterTexture(CoinBurst::coinPicture, CoinIcon);
+    RegisterTexture("dialogs/glow", GlowIcon);
+    RegisterTexture("dialogs/ring", RingIcon);
     engine::Resources::RegisterPrefab("effects/CoinBurst", CoinBurst::Build);
     engine::Resources::RegisterPrefab("Achievement", Achievement::Build);
 }

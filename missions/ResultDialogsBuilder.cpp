@@ -71,8 +71,7 @@ void ResultDialogsBuilder::BuildBadges(GameObject* panel, WinGui* win) {
     win->animSameRank = same;
     GameObject* effect =
         Pulsing(panel, "AnimNewRankEffect", {-110.0f, 30.0f}, {130.0f, 130.0f}, 1.3f);
-    W::Panel(effect, "Glow", {}, {130.0f, 130.0f}, engine::Color(1.0f, 0.85f, 0.2f, 0.35f))
-        ->SetRaycastTarget(false);
+    W::Picture(effect, "Glow", {}, {150.0f, 150.0f}, W::SpriteOf("dialogs/glow"));
     win->animNewRankEffect = effect;
     GameObject* fresh = Pulsing(panel, "AnimNewRank", {-110.0f, 30.0f}, {100.0f, 100.0f}, 1.08f);
     win->imgNewRank = W::Picture(fresh, "NewRank", {}, {100.0f, 100.0f});
@@ -84,9 +83,9 @@ void ResultDialogsBuilder::BuildBadges(GameObject* panel, WinGui* win) {
 void ResultDialogsBuilder::BuildCoins(GameObject* panel, WinGui* win) {
     win->txtEarn = W::Field(panel, "WinEarn", {170.0f, 70.0f}, {260.0f, 50.0f}, 40);
     win->txtEarn->SetColor(W::accentColor);
-    W::Picture(panel, "CoinIcon", {90.0f, 15.0f}, {34.0f, 34.0f},
+    W::Picture(panel, "CoinIcon", {80.0f, 15.0f}, {34.0f, 34.0f},
                W::SpriteOf(CoinBurst::coinPicture));
-    win->totalCoins = W::Field(panel, "WinTotalCoins", {190.0f, 15.0f}, {180.0f, 40.0f}, 28,
+    win->totalCoins = W::Field(panel, "WinTotalCoins", {200.0f, 15.0f}, {180.0f, 40.0f}, 28,
                                engine::TextAnchor::MiddleLeft);
 }
 

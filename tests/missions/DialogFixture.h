@@ -84,9 +84,11 @@ protected:
         const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
         for (int i = 0; i < frames; ++i) runtime.Frame(1.0f / 60.0f);
     }
-    // Starts the run's trace; Lines() reads back the events of one name.
-    void OpenTrace(const char* name) {
-        tracePath = ::testing::TempDir() + name + ".jsonl";
+    // Starts the run's trace, one file per test as CTest runs them in parallel processes;
+    // Lines() reads back the events of one name.
+    void OpenTrace() {
+        tracePath = ::testing::TempDir() + "dialogs-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl";
         engine::Trace::Open(tracePath);
     }
     std::vector<std::string> Lines(const std::string& event) {

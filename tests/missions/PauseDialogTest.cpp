@@ -179,7 +179,7 @@ TEST_F(PauseDialogTest, PauseStopsTimersAndPhysicsAndResumeRestoresThem) {
     }
     int fired = 0;
     timer->Invoke("Tick", 0.5f, [&fired] { ++fired; });
-    OpenTrace("pause");
+    OpenTrace();
     Config::Step = Config::stepInGame;
     ManageMission::Current_task_Begin = true;
     RunSeconds(0.25f);

@@ -203,7 +203,7 @@ TEST_F(ResultsTest, LossShowsTheReasonOnceAndKeepsTheLastOne) {
 }
 
 TEST_F(ResultsTest, ResultsAreTracedWhenPaidOrTaken) {
-    OpenTrace("results");
+    OpenTrace();
     Config::RANK = -1;
     Config::COINS = 0;
     Win(900);

@@ -73,7 +73,10 @@ std::string TextOf(const char* name) {
 // The city as the player gets it, headless, with the dialogs driven through their buttons.
 class CityDialogsTest : public ::testing::Test {
 protected:
-    CityDialogsTest() : tracePath_(::testing::TempDir() + "city-dialogs.jsonl") {
+    // One trace file per test: CTest runs the tests of a file in parallel processes.
+    CityDialogsTest()
+        : tracePath_(::testing::TempDir() + "city-dialogs-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl") {
         Config::Reset();
         ManageMission::Current_task_Begin = false;
         engine::PlayerPrefs::DeleteAll();
@@ -206,4 +209,22 @@ TEST_F(CityDialogsTest, PauseWhileDrivingFreelyOffersRespawnAtTheNearestSpot) {
         FreeFlightScene::SpawnSpots(city::CityGenerator::FreeFlight());
     const SpawnPose& nearest = spots[ManageMission::NearestSpawnSpot(spots, away)];
     EXPECT_LT(Utils::DistanceFast(car->transform()->position(), nearest.position), 1.0f);
+}
+
+TEST_F(CityDialogsTest, MissionListOpensFromItsButtonAndTheHintMakesWay) {
+    Boot();
+    ASSERT_NE(GameObject::Find("TrackTuto"), nullptr) << "a first visit shows the hint";
+    ASSERT_TRUE(ui->PressGuiButtonByStyle("MissionsBT"));
+    runtime.Frame();
+    runtime.Frame();
+    EXPECT_EQ(Config::Step, Config::stepShowMissions);
+    EXPECT_TRUE(Shown("MissionsUI"));
+    EXPECT_EQ(TextOf("NextRankText"), "下一级需要<color=orange>1</color>")
+        << "the test channel plays in Chinese; a new player needs one point";
+    EXPECT_EQ(GameObject::Find("TrackTuto"), nullptr);
+    ASSERT_TRUE(Press("MissionsClose"));
+    runtime.Frame();
+    EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+    EXPECT_FALSE(Shown("MissionsUI"));
+    EXPECT_TRUE(Shown("CanvasDrift"));
 }
