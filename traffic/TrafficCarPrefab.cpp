@@ -17,6 +17,7 @@
 #include "traffic/TrafficCarWheel.h"
 #include "trafficsim/LaneNavigation.h"
 #include "trafficsim/TrafficDriver.h"
+#include "world/WorldLayers.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -166,7 +167,12 @@ GameObject* TrafficCarPrefab::Build(int style) {
     GameObject* com = Child("CoM", car);
     com->transform()->SetLocalPosition({0.0f, 0.3f, 0.05f});
     traffic->CoM = com->transform();
-    car->AddComponent<ArrestAiController>()->SetEnabled(false);
+    auto* flight = car->AddComponent<ArrestAiController>();
+    // The road itself, water and trigger volumes are not obstacles to steer round.
+    flight->obstacleLayers =
+        ~((1 << city::WorldLayers::kIgnoreRaycast) | (1 << city::WorldLayers::kWater) |
+          (1 << city::WorldLayers::kGround));
+    flight->SetEnabled(false);
     return car;
 }
 

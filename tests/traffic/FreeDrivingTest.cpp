@@ -2,6 +2,7 @@
 // what a player would notice if the traffic went wrong.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -159,5 +160,29 @@ INSTANTIATE_TEST_SUITE_P(City, FreeDrivingScenarios,
                          ::testing::Values(Scenario{"default", TrafficBuilder::carCount, 20.0f},
                                            Scenario{"dense", 40, 100.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A minute of traffic from a seed, as every pooled car ends it.
+std::vector<Vector3> TrafficAfterAMinute(std::uint64_t seed) {
+    engine::Runtime runtime;
+    runtime.SetFrameDeltaTime(0.02f);
+    engine::Random::InitState(seed);
+    trafficsim::TrafficSpawner* spawner = nullptr;
+    {
+        engine::ConstructionScope scope;
+        BuildCityGround(city::CityGenerator::FreeFlight());
+        spawner = TrafficBuilder::Build(city::CityGenerator::FreeFlight(), nullptr, 24, 24);
+        spawner->nearRange = 60.0f;
+    }
+    runtime.RunFor(60.0);
+    std::vector<Vector3> poses;
+    for (const auto& d : spawner->pool()) poses.push_back(d->transform()->position());
+    return poses;
+}
+
+TEST_F(FreeDrivingTest, TheSameSeedDrivesTheSameTraffic) {
+    const std::vector<Vector3> first = TrafficAfterAMinute(11);
+    EXPECT_EQ(TrafficAfterAMinute(11), first);
+    EXPECT_NE(TrafficAfterAMinute(12), first);
+}
 
 }  // namespace
