@@ -133,7 +133,9 @@ TEST_F(TrafficCarTest, HitsCrashTheCarByStatusAndSpeedAndAnotherTrafficCarAlways
         car->OnCollisionEnter(hit.collision);
         EXPECT_EQ(car->crashed, c.crashes) << c.tag << " at " << c.speed;
         // A crashed car is a physical one.
-        if (c.crashes) EXPECT_FALSE(car->superSimplePhysics);
+        if (c.crashes) {
+            EXPECT_FALSE(car->superSimplePhysics);
+        }
     }
 }
 
@@ -198,8 +200,9 @@ TEST_F(TrafficCarTest, PausedCarsStopAndResumingWithAPushSendsEveryCarOffAtTenMe
     Run(6.0f);
     for (TrafficCar* car : {light, real}) {
         EXPECT_LT(car->mySpeed, 0.3f);
-        if (!car->superSimplePhysics)
+        if (!car->superSimplePhysics) {
             EXPECT_FLOAT_EQ(car->BackWheels[0]->brakeTorque(), car->brakeTorque);
+        }
     }
     light->arrestAI->coefMaxSpeed = 0.6f;
     for (TrafficCar* car : {light, real}) car->SetPause(false, true);
