@@ -18,7 +18,11 @@ constexpr int stateMissions = 11;
 void ManageDialog::Awake() {
     if (!CanvasDrift) CanvasDrift = engine::GameObject::Find("CanvasDrift");
     if (CanvasDrift) CanvasDrift->SetActive(true);
-    // Dialogs are laid out in the virtual screen's units, as every other measure of the game.
+    FitToScreen();
+}
+
+// Dialogs are laid out in the virtual screen's units, as every other measure of the game.
+void ManageDialog::FitToScreen() {
     if (auto* canvas = Canvas ? Canvas->GetComponent<engine::Canvas>() : nullptr)
         canvas->SetScaleFactor(Config::WidthRatio);
 }
@@ -29,6 +33,7 @@ ManageDialog* ManageDialog::Find() {
 }
 
 void ManageDialog::Show(engine::GameObject* root, bool yes) {
+    if (yes) FitToScreen();
     if (Canvas) Canvas->SetActive(yes);
     for (engine::GameObject* dialog :
          {PauseUI.get(), WinUI.get(), LostUI.get(), LoadingMission.get(), MissionsUI.get()}) {

@@ -37,5 +37,6 @@ public:
 
 private:
     void Show(engine::GameObject* root, bool yes);
+    void FitToScreen();
     static void ReportState(int state);
 };
