@@ -89,6 +89,20 @@ void BM_LightModelUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_LightModelUpdate)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// What the city's scene pays once when it loads: the lane graph from the city's lanes (with
+// the crossing paths of every junction) and the default pool of cars.
+void BM_BuildTraffic(benchmark::State& state) {
+    engine::Debug::SetQuiet(true);
+    const city::CityLayout& layout = city::CityGenerator::FreeFlight();
+    for (auto _ : state) {
+        engine::Runtime runtime;
+        engine::ConstructionScope scope;
+        benchmark::DoNotOptimize(TrafficBuilder::Build(layout, nullptr));
+    }
+    state.SetLabel("lane graph, waypoint network and a pool of 24 cars");
+}
+BENCHMARK(BM_BuildTraffic)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
