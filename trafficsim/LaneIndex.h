@@ -15,7 +15,7 @@ public:
         int segment = 0;
     };
 
-    // The grid covers the box of `points` (x, z) widened by one cell.
+    // The grid covers the lanes' box on the ground plane, widened by a cell.
     void Reset(const std::vector<std::vector<engine::Vector3>>& polylines, float cellSize);
     // Every entry whose cell lies within `radius` of (x, z), each once, in a fixed order.
     void Gather(float x, float z, float radius, std::vector<Entry>& out) const;

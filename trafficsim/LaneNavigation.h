@@ -37,7 +37,6 @@ public:
     int lane() const { return lane_; }
     float along() const { return along_; }
     float offLane() const { return offLane_; }
-    float speed() const { return speed_; }
     // The lanes after the current one, nearest first.
     const std::vector<int>& route() const { return route_; }
     // The speed limit of the current lane (m/s); lanes without one report 1000.

@@ -63,19 +63,6 @@ const std::vector<Occupant>& LaneOccupancy::On(int lane) const {
     return lanes_[lane];
 }
 
-int LaneOccupancy::LaneOf(int id) const {
-    return id >= 0 && id < static_cast<int>(laneOf_.size()) ? laneOf_[id] : -1;
-}
-
-const Occupant* LaneOccupancy::Find(int id) const {
-    const int lane = LaneOf(id);
-    if (lane < 0) return nullptr;
-    for (const Occupant& e : lanes_[lane]) {
-        if (e.id == id) return &e;
-    }
-    return nullptr;
-}
-
 void LaneOccupancy::Reserve(int junction, int id, int connector) {
     if (id < 0 || junction < 0 || junction >= static_cast<int>(junctions_.size())) return;
     Grow(id);

@@ -36,9 +36,6 @@ public:
     void Set(int lane, const Occupant& o);
     void Remove(int id);
     const std::vector<Occupant>& On(int lane) const;
-    int LaneOf(int id) const;
-    // The occupant of `id` on its lane, or null.
-    const Occupant* Find(int id) const;
 
     void Reserve(int junction, int id, int connector);
     void Release(int id);

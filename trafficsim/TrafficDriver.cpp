@@ -48,6 +48,7 @@ void TrafficDriver::Attach(TrafficSpawner* spawner, std::shared_ptr<TrafficNetwo
     network_ = std::move(network);
     index_ = index;
     nav_ = GetComponent<LaneNavigation>();
+    engineSound_ = GetComponent<engine::AudioSource>();
     if (nav_ && network_) nav_->Attach(network_, network_->NewId());
     ResetTimer();
 }
@@ -149,9 +150,6 @@ float TrafficDriver::JunctionLimit(float speed, float target) {
 }
 
 void TrafficDriver::Send(float steering, float brake, float throttle) {
-    steering_ = steering;
-    brake_ = brake;
-    throttle_ = throttle;
     // A callback may subscribe another; walk by index.
     for (size_t i = 0; i < commands_.size(); ++i)
         commands_[i](steering, brake, throttle, upsideDown_);
@@ -177,6 +175,8 @@ void TrafficDriver::Activate(const SpawnSpot& spot) {
     parked_ = false;
     if (nav_) nav_->PlaceAt(spot.lane, spot.along);
     ResetTimer();
+    // Silent until the spawner finds it near enough to be heard.
+    SetEngineSound(false);
     gameObject()->SetActive(true);
 }
 

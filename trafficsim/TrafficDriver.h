@@ -56,11 +56,6 @@ public:
     TrafficSpawner* spawner() const { return spawner_.get(); }
 
     bool upsideDown() const { return upsideDown_; }
-    float upsideDownTime() const { return upsideDownTime_; }
-    // The last command sent.
-    float steering() const { return steering_; }
-    float brake() const { return brake_; }
-    float throttle() const { return throttle_; }
 
     // Stops the car (a last command of nothing), freezes its bodies and deactivates it.
     void Park();
@@ -94,7 +89,6 @@ private:
     bool upsideDown_ = false;
     float upsideDownTime_ = 0.0f;
     bool parked_ = false;
-    float steering_ = 0.0f, brake_ = 0.0f, throttle_ = 0.0f;
 };
 
 }  // namespace trafficsim

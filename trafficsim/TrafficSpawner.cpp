@@ -55,11 +55,14 @@ void TrafficSpawner::CreatePool() {
         driver->Park();
         pool_.emplace_back(driver);
     }
-    carCount_ = std::min(carCount_, static_cast<int>(pool_.size()));
 }
 
 void TrafficSpawner::SetCarCount(int count) {
-    carCount_ = std::clamp(count, 0, static_cast<int>(pool_.size()));
+    carCount_ = std::max(count, 0);
+}
+
+int TrafficSpawner::carCount() const {
+    return std::min(carCount_, static_cast<int>(pool_.size()));
 }
 
 int TrafficSpawner::activeCount() const {
@@ -139,7 +142,7 @@ void TrafficSpawner::Check(TrafficDriver& driver) {
             Respawn(driver);
             return;
         }
-        if (active_ > carCount_ && OutOfSight(p)) {
+        if (active_ > carCount() && OutOfSight(p)) {
             driver.Park();
             --active_;
             return;
@@ -179,7 +182,7 @@ void TrafficSpawner::ServeRespawns() {
 
 void TrafficSpawner::Refill() {
     // The first fill happens before anyone looks; later ones only out of sight, one a frame.
-    const int wanted = filled_ ? std::min(active_ + 1, carCount_) : carCount_;
+    const int wanted = filled_ ? std::min(active_ + 1, carCount()) : carCount();
     for (const auto& ref : pool_) {
         if (active_ >= wanted) break;
         TrafficDriver* driver = ref.get();

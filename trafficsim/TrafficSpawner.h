@@ -50,8 +50,8 @@ public:
     void CreatePool();
     const std::vector<engine::Ref<TrafficDriver>>& pool() const { return pool_; }
 
-    int carCount() const { return carCount_; }
-    // How many pooled cars are out on the roads at once; clamped to the pool.
+    // How many pooled cars are out on the roads at once, at most the whole pool.
+    int carCount() const;
     void SetCarCount(int count);
     int activeCount() const;
 
@@ -75,8 +75,8 @@ private:
     std::vector<engine::Ref<TrafficDriver>> pool_;
     std::vector<int> respawnQueue_;
     std::vector<int> candidates_;
-    int carCount_ = 8;
-    int active_ = 0;  // cars out, counted once a frame and kept up to date
+    int carCount_ = 8;  // as asked for; the pool may be smaller
+    int active_ = 0;    // cars out, counted once a frame and kept up to date
     int cursor_ = 0;
     float budget_ = 0.0f;
     bool filled_ = false;
