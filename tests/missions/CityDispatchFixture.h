@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DispatchFixture.h"
 #include "channel/ChannelSdk.h"
 #include "core/Config.h"
 #include "core/CoreContent.h"
@@ -44,9 +45,7 @@
 // the trace of the run: the dispatch as a player meets it.
 class CityDispatchTest : public ::testing::Test {
 protected:
-    CityDispatchTest()
-        : tracePath_(::testing::TempDir() + "city-dispatch-" + std::to_string(++serial_) +
-                     ".jsonl") {
+    CityDispatchTest() : tracePath_(TracePath("city-dispatch")) {
         engine::PlayerPrefs::DeleteAll();
         PrefKeys::lang.Set("en");
         engine::Screen::SetResolution(1280, 720);
@@ -175,7 +174,6 @@ private:
         RegisterFreeFlightContent();
     }
 
-    static inline int serial_ = 0;
     std::string tracePath_;
     engine::Debug::Sink previousSink_;
 };

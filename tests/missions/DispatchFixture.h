@@ -23,6 +23,13 @@
 // The dispatch on its own: a player car stand-in at the origin facing +z, the mission
 // lifecycle with one spawn spot under it (free driving from the first frame), the call panel
 // and a dispatcher with the calls a test gives it, stepped at 50 frames a second.
+// Test processes run side by side: each test writes a trace of its own name.
+inline std::string TracePath(const std::string& stem) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return ::testing::TempDir() + stem + "-" + test->test_suite_name() + "-" + test->name() +
+           ".jsonl";
+}
+
 class DispatchTest : public HudTest {
 protected:
     static constexpr float frame = 0.02f;
@@ -30,7 +37,7 @@ protected:
     DispatchTest() {
         PrefKeys::lang.Set("en");
         runtime.SetFrameDeltaTime(frame);
-        tracePath_ = ::testing::TempDir() + "dispatch-" + std::to_string(++serial_) + ".jsonl";
+        tracePath_ = TracePath("dispatch");
         engine::Trace::Open(tracePath_);
     }
     ~DispatchTest() override { engine::Trace::Close(); }
@@ -105,6 +112,5 @@ protected:
     CanvasMission* panel = nullptr;
 
 private:
-    static inline int serial_ = 0;
     std::string tracePath_;
 };
