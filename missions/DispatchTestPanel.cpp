@@ -11,6 +11,7 @@
 
 void DispatchTestPanel::Draw(PoliceCity& dispatcher) {
     if (Config::guiskin) engine::GUI::skin = Config::guiskin.get();
+    const int previousDepth = engine::GUI::depth;
     engine::GUI::depth = depth;
     const float width = static_cast<float>(engine::Screen::width());
     const float w = width * buttonShare;
@@ -22,4 +23,5 @@ void DispatchTestPanel::Draw(PoliceCity& dispatcher) {
     if (engine::GUI::Button(cell(2), "++")) ++dispatcher.nbmission;
     if (engine::GUI::Button(cell(3), "GO")) dispatcher.LaunchInstruction(dispatcher.nbmission);
     if (engine::GUI::Button(cell(4), "Reset")) engine::PlayerPrefs::DeleteAll();
+    engine::GUI::depth = previousDepth;
 }
