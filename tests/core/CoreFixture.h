@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,7 +44,8 @@ private:
 class TraceCapture {
 public:
     TraceCapture()
-        : path_(::testing::TempDir() + "gamecore-trace-" + std::to_string(++serial_) + ".jsonl") {
+        : path_(::testing::TempDir() + "gamecore-trace-" + std::to_string(::getpid()) + "-" +
+                std::to_string(++serial_) + ".jsonl") {
         engine::Trace::Open(path_);
     }
     ~TraceCapture() { engine::Trace::Close(); }

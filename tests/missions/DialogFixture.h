@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -87,7 +89,7 @@ protected:
     // Starts the run's trace, one file per test as CTest runs them in parallel processes;
     // Lines() reads back the events of one name.
     void OpenTrace() {
-        tracePath = ::testing::TempDir() + "dialogs-" +
+        tracePath = ::testing::TempDir() + "dialogs-" + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl";
         engine::Trace::Open(tracePath);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,7 +28,7 @@
 // Test processes run side by side: each test writes a trace of its own name.
 inline std::string TracePath(const std::string& stem) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + stem + "-" + test->test_suite_name() + "-" + test->name() +
+    return ::testing::TempDir() + stem + "-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name() +
            ".jsonl";
 }
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -75,7 +77,7 @@ protected:
 };
 
 TEST_F(ManageMissionTest, FirstActivationPlacesTheCarAtTheNearestSpotAndStartsFreeDriving) {
-    const std::string tracePath = ::testing::TempDir() + "missions-first-placement.jsonl";
+    const std::string tracePath = ::testing::TempDir() + "missions-first-placement-" + std::to_string(::getpid()) + ".jsonl";
     engine::Trace::Open(tracePath);
     BuildCity({0, 41, 0});
     EXPECT_EQ(Config::myMissionManager.get(), manager);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -75,7 +77,7 @@ class CityDialogsTest : public ::testing::Test {
 protected:
     // One trace file per test: CTest runs the tests of a file in parallel processes.
     CityDialogsTest()
-        : tracePath_(::testing::TempDir() + "city-dialogs-" +
+        : tracePath_(::testing::TempDir() + "city-dialogs-" + std::to_string(::getpid()) + "-" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl") {
         Config::Reset();
         ManageMission::Current_task_Begin = false;

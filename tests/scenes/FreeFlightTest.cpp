@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,7 +59,8 @@ void RegisterContentOnce() {
 class FreeFlightTest : public ::testing::Test {
 protected:
     FreeFlightTest()
-        : tracePath_(::testing::TempDir() + "freeflight-" + std::to_string(++serial_) + ".jsonl") {
+        : tracePath_(::testing::TempDir() + "freeflight-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(++serial_) + ".jsonl") {
         Config::Reset();
         ManageMission::Current_task_Begin = false;
         engine::PlayerPrefs::DeleteAll();
