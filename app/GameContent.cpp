@@ -7,9 +7,6 @@
 #include "world/WorldContent.h"
 
 void RegisterGameContent() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     RegisterServicesContent();
     RegisterCoreContent();
     RegisterWorldContent();

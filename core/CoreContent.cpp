@@ -97,6 +97,10 @@ void RegisterSkinPlaceholder() {
 }  // namespace
 
 void RegisterCoreContent() {
+    // Once per process: a second call would put back what later content replaced.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     engine::SceneManager::RegisterScene("health", BuildHealth);
     engine::SceneManager::RegisterScene("Menu", BuildMenu);
     for (const char* name : StartUp::serviceObjects) RegisterServiceObject(name);

@@ -83,10 +83,14 @@ GameObject* Pad(const char* name, GameObject* parent, const char* picture) {
 }  // namespace
 
 GameObject* CityHudBuilder::Build(std::shared_ptr<engine::Sprite> minimap) {
-    // Pixel units: the control layout works in screen pixels.
+    // Pixel units: the control layout works in screen pixels. The dialogs hide the free-driving
+    // canvas; the controls have a canvas of their own, so while the pause dialog hides only
+    // "AllControls" the pause button on "GuiControl" still draws and resumes.
     GameObject* canvas = GameObject::Create("CanvasDrift");
     canvas->AddComponent<engine::Canvas>();
-    GameObject* allControls = BuildControls(canvas);
+    GameObject* controls = GameObject::Create("CanvasControls");
+    controls->AddComponent<engine::Canvas>();
+    GameObject* allControls = BuildControls(controls);
     BuildPads(allControls);
     BuildMap(allControls, std::move(minimap));
     BuildToast();

@@ -7,9 +7,10 @@ class GameObject;
 class Sprite;
 }  // namespace engine
 
-// The city's screen furniture, as scene objects: the free-driving canvas "CanvasDrift" with the
-// control layer "GuiControl" (Config::AllControl) and its "AllControls" (the pads, the drive
-// buttons, the lights button and the map button with the minimap) and the toast. The dialogs
+// The city's screen furniture, as scene objects: the free-driving canvas "CanvasDrift", the
+// canvas "CanvasControls" with the control layer "GuiControl" (Config::AllControl) and its
+// "AllControls" (the pads, the drive buttons, the lights button and the map button with the
+// minimap), and the toast. The dialogs
 // ("GuiManager", "PauseBox") are built beside it by the missions' dialog builder.
 // Call it inside a construction scope, as a scene builder runs, so that every part wakes up
 // once the whole HUD exists.

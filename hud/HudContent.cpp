@@ -158,6 +158,10 @@ void RegisterTexture(const std::string& path, std::shared_ptr<Texture2D> (*make)
 }  // namespace
 
 void RegisterHudContent() {
+    // Once per process: a second call would put back what later content replaced.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     engine::Resources::RegisterAsset<engine::GUISkin>("MainGui", MainGui);
     RegisterTexture("img/break0", [] { return SirenIcon(false); });
     RegisterTexture("img/break1", [] { return SirenIcon(true); });

@@ -87,6 +87,10 @@ void RegisterTexture(const std::string& path, std::function<std::shared_ptr<Text
 }  // namespace
 
 void RegisterDialogsContent() {
+    // Once per process: a second call would put back what later content replaced.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     RankSprites::RegisterResources();
     for (bool selected : {true, false}) {
         const std::string look = selected ? "1" : "2";

@@ -27,6 +27,10 @@ void HandOffFromTheMenu() {
 }  // namespace
 
 void RegisterFreeFlightContent() {
+    // Once per process: a second call would put back what later content replaced.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     RegisterHudContent();
     RegisterDialogsContent();
     MissionPrefabs::Register();

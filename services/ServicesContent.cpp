@@ -6,6 +6,10 @@
 #include "services/RewardNode.h"
 
 void RegisterServicesContent() {
+    // Once per process: a second call would put back what later content replaced.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     engine::Resources::RegisterPrefab("Constant", [] {
         engine::GameObject* object = engine::GameObject::Create("Constant");
         object->AddComponent<Constant>();

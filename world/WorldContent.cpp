@@ -13,6 +13,10 @@
 #include "world/WorldEffects.h"
 
 void RegisterWorldContent() {
+    // Once per process: a second call would put back what later content replaced.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     using engine::Resources;
     for (int n = 0; n < city::ReflectionCubes::kCount; ++n) {
         Resources::RegisterAsset<engine::Cubemap>("renderer/cuberenderer" + std::to_string(n),

@@ -213,6 +213,23 @@ TEST_F(CityDialogsTest, PauseWhileDrivingFreelyOffersRespawnAtTheNearestSpot) {
     EXPECT_LT(Utils::DistanceFast(car->transform()->position(), nearest.position), 1.0f);
 }
 
+// The pause dialog hides the drive controls, not the control layer: its pause button stays on
+// screen and takes the game out of the pause again.
+TEST_F(CityDialogsTest, PauseButtonKeepsDrawingWhilePausedAndResumes) {
+    Boot();
+    ASSERT_TRUE(ui->PressGuiButtonByStyle("PauseBT"));
+    runtime.Frame();
+    ASSERT_EQ(Config::Step, Config::stepPause);
+    EXPECT_FALSE(Shown("AllControls"));
+    runtime.Frame();
+    ASSERT_TRUE(ui->PressGuiButtonByStyle("PauseBT")) << "no pause button drawn while paused";
+    runtime.Frame();
+    EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(Shown("AllControls"));
+    EXPECT_FALSE(Shown("PauseUI"));
+}
+
 TEST_F(CityDialogsTest, MissionListOpensFromItsButtonAndTheHintMakesWay) {
     Boot();
     ASSERT_NE(GameObject::Find("TrackTuto"), nullptr) << "a first visit shows the hint";
