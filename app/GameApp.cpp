@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "app/GameContent.h"
-#include "autoplay/Autoplay.h"
 #include "channel/ChannelSdk.h"
 #include "core/Health.h"
 #include "engine/audio/AudioModule.h"
@@ -51,7 +50,6 @@ int GameApp::Run() {
     channel::ChannelSdk::Configure(options_.channel);
     if (!options_.scene.empty()) Health::nextSceneOverride = options_.scene;
     RegisterGameContent();
-    if (options_.autoplay) Autoplay::Install({.randomInputs = options_.randomInputs});
 
     engine::Runtime runtime;
     AddModules(runtime);
@@ -132,7 +130,6 @@ void GameApp::Loop() {
 
 int GameApp::Finish() {
     int code = 0;
-    if (Autoplay::failed()) code = 3;
     if (!options_.screenshotFile.empty()) {
         if (!graphics_) {
             engine::Debug::LogError("no picture to save: the game has no GL context here");
