@@ -25,8 +25,8 @@ TEST_F(CityDispatchTest, UnansweredCallsComeOnTheClockAndTheOrderGoesOnAfterARes
     Boot();
     const double start = engine::Time::unscaledTimeAsDouble();
     RunFor(100.0);
-    const auto calls = Events("call");
-    const auto timeouts = Events("timeout");
+    const auto calls = TraceLines("call");
+    const auto timeouts = TraceLines("timeout");
     ASSERT_EQ(calls.size(), 4u);
     ASSERT_EQ(timeouts.size(), 3u);
     for (std::size_t k = 0; k < calls.size(); ++k) {
@@ -37,12 +37,12 @@ TEST_F(CityDispatchTest, UnansweredCallsComeOnTheClockAndTheOrderGoesOnAfterARes
             EXPECT_NEAR(TimeOf(timeouts[k]) - TimeOf(calls[k]), 17.0, 0.05);
         }
     }
-    EXPECT_TRUE(Events("accept").empty());
+    EXPECT_TRUE(TraceLines("accept").empty());
     EXPECT_EQ(PrefKeys::currentmission.Get(), 4);
 
     Boot();
     RunFor(10.1);
-    const auto after = Events("call");
+    const auto after = TraceLines("call");
     ASSERT_EQ(after.size(), 5u);
     EXPECT_NE(after.back().find("\"index\":4,"), std::string::npos) << after.back();
 }
@@ -63,7 +63,7 @@ TEST_F(CityDispatchTest, AcceptedArrestRunsFromTheBriefingToTheWinAndBackToFreeD
     Go();
     EXPECT_TRUE(Object("M5-prefab"));
     EXPECT_EQ(PausedCars(), 0) << "the chase starts with the traffic moving again";
-    EXPECT_EQ(Events("launch").size(), 1u);
+    EXPECT_EQ(TraceLines("launch").size(), 1u);
     DriveUpToTheSuspect(40.0f);
     EXPECT_EQ(suspect->GetArrestStatus(), Status::Run);
     EXPECT_TRUE(Object("Player")->GetComponent<GyroManage>()->isActive);
@@ -132,7 +132,7 @@ TEST_F(CityDispatchTest, AbortFromThePauseDialogReleasesTheSuspectAndTheTraffic)
     EXPECT_FALSE(suspect->ArrestBeacon->activeSelf());
     EXPECT_EQ(PausedCars(), 0);
     EXPECT_FALSE(Object("M5-prefab"));
-    EXPECT_EQ(Events("abort").size(), 1u);
+    EXPECT_EQ(TraceLines("abort").size(), 1u);
     RunFor(1.0);
     EXPECT_EQ(Config::Step, Config::stepInGameButNotReady) << "free driving, not the mission";
 }
@@ -198,5 +198,5 @@ TEST_F(CityDispatchTest, PauseDialogRetryWithNoCallToReplayOnlyResumes) {
     RunFor(0.5);
     EXPECT_EQ(Config::Step, Config::stepInGameButNotReady);
     EXPECT_EQ(Config::MissionStep, Config::mstepNone);
-    EXPECT_TRUE(Events("retry").empty());
+    EXPECT_TRUE(TraceLines("retry").empty());
 }

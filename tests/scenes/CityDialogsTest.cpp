@@ -1,68 +1,26 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "channel/ChannelSdk.h"
 #include "core/Config.h"
-#include "core/CoreContent.h"
-#include "core/Health.h"
 #include "core/PrefKeys.h"
 #include "core/Utils.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/core/Trace.h"
-#include "engine/input/InputModule.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiModule.h"
 #include "missions/ArrestationMain.h"
 #include "missions/ManageMission.h"
 #include "missions/OneRMission.h"
-#include "scenes/FreeFlightContent.h"
 #include "scenes/FreeFlightScene.h"
-#include "services/ServicesContent.h"
-#include "vehicle/VehicleContent.h"
+#include "tests/support/GameSession.h"
 #include "world/CityGenerator.h"
-#include "world/WorldContent.h"
 
 using engine::GameObject;
 
 namespace {
-
-void RegisterContentOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    RegisterServicesContent();
-    RegisterCoreContent();
-    RegisterWorldContent();
-    RegisterVehicleContent();
-    RegisterFreeFlightContent();
-}
-
-bool Shown(const char* name) {
-    GameObject* object = GameObject::Find(name);
-    return object && object->activeInHierarchy();
-}
-
-bool Press(const char* name) {
-    GameObject* object = GameObject::Find(name);
-    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    return button && button->Press();
-}
 
 std::string TextOf(const char* name) {
     GameObject* object = GameObject::Find(name);
@@ -73,37 +31,12 @@ std::string TextOf(const char* name) {
 }  // namespace
 
 // The city as the player gets it, headless, with the dialogs driven through their buttons.
-class CityDialogsTest : public ::testing::Test {
+class CityDialogsTest : public ::testing::Test, protected GameSession {
 protected:
-    // One trace file per test: CTest runs the tests of a file in parallel processes.
-    CityDialogsTest()
-        : tracePath_(::testing::TempDir() + "city-dialogs-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl") {
-        Config::Reset();
-        ManageMission::Current_task_Begin = false;
-        engine::PlayerPrefs::DeleteAll();
-        engine::AudioListener::ResetGlobals();
-        engine::Random::InitState(5);
-        engine::Screen::SetResolution(1280, 720);
-        engine::Screen::SetDpi(320.0f);
-        channel::ChannelSdk::Configure(std::nullopt);
-        Health::nextSceneOverride.reset();
-        RegisterContentOnce();
-        runtime.AddModule(std::make_unique<engine::InputModule>());
-        ui = runtime.AddModule(std::make_unique<engine::UiModule>());
-        engine::AudioModule::Settings silent;
-        silent.output = engine::AudioModule::Output::None;
-        runtime.AddModule(std::make_unique<engine::AudioModule>(silent));
-        engine::Trace::Open(tracePath_);
-    }
-    ~CityDialogsTest() override {
-        engine::Trace::Close();
-        engine::Time::SetTimeScale(1.0f);
-    }
+    CityDialogsTest() : GameSession(5) {}
 
     void Boot() {
-        runtime.LoadSceneNow("health");
-        runtime.RunFor(2.0);
+        GameSession::Boot(2.0);
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "FreeFlight");
     }
     // Waits for the dispatcher's first call, accepts it and launches it from the briefing.
@@ -117,22 +50,6 @@ protected:
         runtime.RunFor(0.1);
         ASSERT_EQ(Config::Step, Config::stepInGame);
     }
-    std::vector<std::string> TraceLines(const std::string& event) {
-        engine::Trace::Close();
-        std::ifstream in(tracePath_);
-        std::vector<std::string> found;
-        for (std::string line; std::getline(in, line);) {
-            if (line.find("\"event\":\"" + event + "\"") != std::string::npos)
-                found.push_back(line);
-        }
-        return found;
-    }
-
-    engine::Runtime runtime;
-    engine::UiModule* ui = nullptr;
-
-private:
-    std::string tracePath_;
 };
 
 TEST_F(CityDialogsTest, PausedArrestKeepsItsClockThenLosesByTheClockAndCostsRank) {

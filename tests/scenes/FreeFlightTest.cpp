@@ -1,115 +1,30 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "channel/ChannelSdk.h"
 #include "core/Config.h"
-#include "core/CoreContent.h"
-#include "core/Health.h"
 #include "core/PrefKeys.h"
 #include "core/Utils.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Trace.h"
-#include "engine/input/InputModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/UiModule.h"
 #include "hud/CameraMove.h"
 #include "missions/ManageMission.h"
-#include "scenes/FreeFlightContent.h"
 #include "scenes/FreeFlightScene.h"
-#include "services/ServicesContent.h"
+#include "tests/support/GameSession.h"
 #include "vehicle/ControllerManager.h"
-#include "vehicle/VehicleContent.h"
 #include "world/CityGenerator.h"
-#include "world/WorldContent.h"
 
 using engine::GameObject;
 using engine::Vector3;
 
-namespace {
-
-void RegisterContentOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    RegisterServicesContent();
-    RegisterCoreContent();
-    RegisterWorldContent();
-    RegisterVehicleContent();
-    RegisterFreeFlightContent();
-}
-
-}  // namespace
-
 // A first start of the game on a 1280 x 720 phone, headless, with the trace of the run.
-class FreeFlightTest : public ::testing::Test {
+class FreeFlightTest : public ::testing::Test, protected GameSession {
 protected:
-    FreeFlightTest()
-        : tracePath_(::testing::TempDir() + "freeflight-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(++serial_) + ".jsonl") {
-        Config::Reset();
-        ManageMission::Current_task_Begin = false;
-        engine::PlayerPrefs::DeleteAll();
-        engine::AudioListener::ResetGlobals();
-        engine::Random::InitState(3);
-        engine::Screen::SetResolution(1280, 720);
-        engine::Screen::SetDpi(320.0f);
-        channel::ChannelSdk::Configure(std::nullopt);
-        Health::nextSceneOverride.reset();
-        RegisterContentOnce();
-        previousSink_ =
-            engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
-                if (level != engine::LogLevel::Info) problems.emplace_back(line);
-            });
-        runtime.AddModule(std::make_unique<engine::InputModule>());
-        runtime.AddModule(std::make_unique<engine::UiModule>());
-        engine::AudioModule::Settings silent;
-        silent.output = engine::AudioModule::Output::None;
-        runtime.AddModule(std::make_unique<engine::AudioModule>(silent));
-        engine::Trace::Open(tracePath_);
-    }
-    ~FreeFlightTest() override {
-        engine::Trace::Close();
-        engine::Debug::SetSink(previousSink_);
-    }
-
-    // Boots like the game: the splash, its next scene, and whatever that leads to.
-    void Boot(double seconds) {
-        runtime.LoadSceneNow("health");
-        runtime.RunFor(seconds);
-    }
-    std::vector<std::string> TraceLines(const std::string& event) const {
-        std::ifstream in(tracePath_);
-        std::vector<std::string> found;
-        for (std::string line; std::getline(in, line);) {
-            if (line.find("\"event\":\"" + event + "\"") != std::string::npos)
-                found.push_back(line);
-        }
-        return found;
-    }
+    FreeFlightTest() : GameSession(3) {}
     static GameObject* Car() { return GameObject::Find("Player"); }
-
-    engine::Runtime runtime;
-    std::vector<std::string> problems;  // warnings and errors of the run
-
-private:
-    static inline int serial_ = 0;
-    std::string tracePath_;
-    engine::Debug::Sink previousSink_;
 };
 
 TEST_F(FreeFlightTest, GameBootsIntoTheCityWithTheCarOnTheNearestSpawnSpot) {

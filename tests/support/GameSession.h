@@ -1,0 +1,130 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "channel/ChannelSdk.h"
+#include "core/Config.h"
+#include "core/CoreContent.h"
+#include "core/Health.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/input/InputModule.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GUI.h"
+#include "engine/ui/UiModule.h"
+#include "missions/ManageMission.h"
+#include "scenes/FreeFlightContent.h"
+#include "services/ServicesContent.h"
+#include "vehicle/VehicleContent.h"
+#include "world/WorldContent.h"
+
+// The game itself as a test meets it: the whole content, a fresh process state with an empty
+// save on a 1280 x 720 phone, a headless runtime with input, UI and silent audio, the warnings
+// and errors of the run, and its trace in a file of this test's own (test processes run side
+// by side). Fixtures derive from it beside ::testing::Test.
+class GameSession {
+public:
+    explicit GameSession(std::uint64_t seed) : tracePath_(TracePath()) {
+        Config::Reset();
+        ManageMission::Current_task_Begin = false;
+        engine::PlayerPrefs::DeleteAll();
+        engine::AudioListener::ResetGlobals();
+        engine::Random::InitState(seed);
+        engine::Screen::SetResolution(1280, 720);
+        engine::Screen::SetDpi(320.0f);
+        channel::ChannelSdk::Configure(std::nullopt);
+        Health::nextSceneOverride.reset();
+        RegisterServicesContent();
+        RegisterCoreContent();
+        RegisterWorldContent();
+        RegisterVehicleContent();
+        RegisterFreeFlightContent();
+        previousSink_ = engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (level != engine::LogLevel::Info) problems.emplace_back(line);
+        });
+        runtime.AddModule(std::make_unique<engine::InputModule>());
+        ui = runtime.AddModule(std::make_unique<engine::UiModule>());
+        engine::AudioModule::Settings silent;
+        silent.output = engine::AudioModule::Output::None;
+        runtime.AddModule(std::make_unique<engine::AudioModule>(silent));
+        engine::Trace::Open(tracePath_);
+    }
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+    ~GameSession() {
+        // The city's skin goes with the next test's fresh state; the GUI must not keep it.
+        engine::GUI::ResetState();
+        engine::Trace::Close();
+        engine::Debug::SetSink(previousSink_);
+        engine::Time::SetTimeScale(1.0f);
+    }
+
+    // Boots like the game: the splash, its next scene and whatever that leads to.
+    void Boot(double seconds) {
+        runtime.LoadSceneNow("health");
+        runtime.RunFor(seconds);
+    }
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const int frames = static_cast<int>(seconds / runtime.frameDeltaTime()) + 1;
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            runtime.Frame();
+        }
+        return done();
+    }
+
+    static engine::GameObject* Object(const std::string& name) { return engine::GameObject::Find(name); }
+    static bool Shown(const std::string& name) {
+        engine::GameObject* object = Object(name);
+        return object && object->activeInHierarchy();
+    }
+    // Presses the UI button on the object of that name, as a finger would.
+    static bool Press(const std::string& name) {
+        engine::GameObject* object = Object(name);
+        auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        return button && button->Press();
+    }
+
+    // The trace lines of one event so far.
+    std::vector<std::string> TraceLines(const std::string& event) const {
+        std::ifstream in(tracePath_);
+        std::vector<std::string> found;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("\"event\":\"" + event + "\"") != std::string::npos) found.push_back(line);
+        }
+        return found;
+    }
+    static double TimeOf(const std::string& line) { return std::stod(line.substr(line.find("\"t\":") + 4)); }
+
+    engine::Runtime runtime;
+    engine::UiModule* ui = nullptr;
+    std::vector<std::string> problems;  // warnings and errors of the run
+
+private:
+    static std::string TracePath() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        return ::testing::TempDir() + "game-" + std::to_string(::getpid()) + "-" +
+               test->test_suite_name() + "-" + test->name() + ".jsonl";
+    }
+
+    std::string tracePath_;
+    engine::Debug::Sink previousSink_;
+};
