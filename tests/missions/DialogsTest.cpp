@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "DialogFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Resources.h"
@@ -16,14 +18,15 @@ const char* const dialogRoots[] = {"PauseUI", "WinUI", "LostUI", "LoadingMission
 }  // namespace
 
 TEST_F(DialogTest, ContainerShowsExactlyOneDialogAndHidesTheHudMeanwhile) {
-    using Show = void (ManageDialog::*)(bool);
-    const Show shows[] = {&ManageDialog::showPause, &ManageDialog::showWin, &ManageDialog::showLost,
-                          &ManageDialog::showLoadingMission, &ManageDialog::showMissions};
+    ManageDialog* d = dialogs;
+    const std::function<void()> shows[] = {
+        [d] { d->showPause(true); }, [d] { d->showWin(true); }, [d] { d->showLost(true); },
+        [d] { d->showLoadingMission(true); }, [d] { d->showMissions(true); }};
     EXPECT_TRUE(drift->activeSelf()) << "the HUD shows from the start";
     EXPECT_FALSE(Shown("Canvas"));
     for (int i = 0; i < 5; ++i) {
         // Open over whatever was open before: only the new one stays.
-        (dialogs->*shows[i])(true);
+        shows[i]();
         EXPECT_TRUE(Shown("Canvas"));
         EXPECT_FALSE(drift->activeSelf());
         for (int j = 0; j < 5; ++j) EXPECT_EQ(Shown(dialogRoots[j]), i == j) << dialogRoots[j];
