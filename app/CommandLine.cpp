@@ -33,6 +33,8 @@ std::string CommandLine::Usage() {
            "  --channel NAME      report this distribution channel (leaves test mode)\n"
            "  --trace FILE        write the run's events to FILE, one JSON object a line\n"
            "  --screenshot FILE   write a PNG of the last frame to FILE (default 2 seconds)\n"
+           "  --autoplay          the game plays itself through the player's own inputs\n"
+           "  --random-inputs     with --autoplay, random taps, keys and pauses on top (soak)\n"
            "  --help              show this help\n";
 }
 
@@ -46,6 +48,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
     const std::map<std::string, std::function<bool()>> flags = {
         {"--headless", [&out] { return out.headless = true; }},
         {"--help", [&out] { return out.help = true; }},
+        {"--autoplay", [&out] { return out.autoplay = true; }},
+        {"--random-inputs", [&out] { return out.randomInputs = true; }},
     };
     const std::map<std::string, std::function<bool(const std::string&)>> valued = {
         {"--seconds", [&out](const std::string& v) {
@@ -75,6 +79,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         if (i + 1 >= args.size()) return arg + " needs a value";
         if (!option->second(args[++i])) return "bad value for " + arg + ": " + args[i];
     }
+    if (out.randomInputs && !out.autoplay) return "--random-inputs needs --autoplay";
     if (out.dataDir.empty()) out.dataDir = DefaultDataDir();
     if (!out.screenshotFile.empty() && !out.seconds) out.seconds = 2.0;
     return {};

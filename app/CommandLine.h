@@ -9,6 +9,8 @@
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool autoplay = false;
+    bool randomInputs = false;
     std::optional<double> seconds;
     std::uint64_t seed = 1;
     std::string dataDir;

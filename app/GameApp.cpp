@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/GameContent.h"
+#include "autoplay/Autoplay.h"
 #include "channel/ChannelSdk.h"
 #include "core/Health.h"
 #include "engine/audio/AudioModule.h"
@@ -50,6 +51,7 @@ int GameApp::Run() {
     channel::ChannelSdk::Configure(options_.channel);
     if (!options_.scene.empty()) Health::nextSceneOverride = options_.scene;
     RegisterGameContent();
+    if (options_.autoplay) Autoplay::Install({.randomInputs = options_.randomInputs});
 
     engine::Runtime runtime;
     AddModules(runtime);
@@ -130,6 +132,7 @@ void GameApp::Loop() {
 
 int GameApp::Finish() {
     int code = 0;
+    if (Autoplay::failed()) code = 3;
     if (!options_.screenshotFile.empty()) {
         if (!graphics_) {
             engine::Debug::LogError("no picture to save: the game has no GL context here");

@@ -1,0 +1,114 @@
+#include "autoplay/AutoplayDriver.h"
+
+#include "autoplay/Autoplay.h"
+#include "core/Config.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "world/CityGenerator.h"
+
+namespace {
+
+constexpr float minRestGap = 90.0f;  // s of driving between two rests in the pause dialog
+constexpr float maxRestGap = 240.0f;
+constexpr float pauseRetry = 3.0f;  // s before asking again when a pause did not come up
+
+bool Driveable() {
+    return Config::Step == Config::stepInGame || Config::Step == Config::stepInGameButNotReady;
+}
+
+}  // namespace
+
+void AutoplayDriver::Awake() {
+    chase_ = std::make_unique<Chase>(city::CityGenerator::FreeFlight());
+    const AutoplayOptions& options = Autoplay::options();
+    if (options.randomInputs) randomInputs_.emplace();
+    poses_.emplace(options.randomInputs);
+    untilRest_ = engine::Random::Range(minRestGap, maxRestGap);
+}
+
+void AutoplayDriver::Update() {
+    const float real = engine::Time::unscaledDeltaTime();
+    const float dt = engine::Time::deltaTime();
+    sinceRefresh_ += real;
+    if (sinceRefresh_ >= refreshInterval) {
+        sinceRefresh_ = 0.0f;
+        screen_.Refresh();
+    }
+    if (const std::string bad = poses_->Check(screen_.carObject(), real); !bad.empty()) {
+        Autoplay::Fail("the pose of \"" + bad + "\" is not a number");
+        return;
+    }
+    hands_.Update();
+    if (randomInputs_) randomInputs_->Update(hands_, real);
+    TraceCar(real);
+    pauseWait_ -= real;
+    const std::optional<CarView> car = screen_.Car();
+    if (dialogs_.Act(screen_, hands_, real) || !car || !Driveable()) {
+        hands_.LetGo();
+        pilot_.Reset();
+        return;
+    }
+    Drive(*car, dt);
+}
+
+void AutoplayDriver::Drive(const CarView& car, float dt) {
+    // A paused game is not driven; the next frame decides again.
+    if (dt <= 0.0f) return;
+    const std::optional<engine::Vector3> suspect = screen_.Suspect();
+    // The marker shows during the offer as well; the chase begins once the call is taken.
+    const bool chasing = suspect && !screen_.Shows(GameScreen::Widget::Accept);
+    const Chase::Plan plan = chase_->Next(car, suspect, dt);
+    hands_.Drive(pilot_.Toward(car, plan.aim, plan.kmh, dt, plan.ram));
+    KeepLightsOn(chasing, dt);
+    WatchForTrouble(car, chasing, dt);
+    MaybeRest(dt);
+}
+
+void AutoplayDriver::KeepLightsOn(bool chasing, float dt) {
+    lightsWait_ -= dt;
+    if (!chasing || screen_.LightsOn() || lightsWait_ > 0.0f) return;
+    if (const std::optional<engine::Rect> button = screen_.LightsButton()) {
+        hands_.Tap(*button);
+        lightsWait_ = lightsRetry;
+    }
+}
+
+void AutoplayDriver::WatchForTrouble(const CarView& car, bool chasing, float dt) {
+    flipped_ = car.upright ? 0.0f : flipped_ + dt;
+    // A mission with nothing to chase (a kind without its controller) never ends by itself.
+    const bool orphan = Config::MissionStep == Config::mstepInGame && !chasing;
+    orphaned_ = orphan ? orphaned_ + dt : 0.0f;
+    if (pilot_.stuckForGood() || flipped_ > flippedTimeout || orphaned_ > orphanMissionTime) {
+        AskForPause(DialogPlayer::PauseIntent::Respawn, 0.0f);
+    }
+}
+
+void AutoplayDriver::MaybeRest(float dt) {
+    untilRest_ -= dt;
+    if (untilRest_ > 0.0f) return;
+    untilRest_ = engine::Random::Range(minRestGap, maxRestGap);
+    AskForPause(DialogPlayer::PauseIntent::Rest, engine::Random::Range(1.0f, 4.0f));
+}
+
+void AutoplayDriver::AskForPause(DialogPlayer::PauseIntent intent, float rest) {
+    if (pauseWait_ > 0.0f) return;
+    pauseWait_ = pauseRetry;
+    if (!hands_.PressPause()) return;
+    dialogs_.ExpectPause(intent, rest);
+    pilot_.Reset();
+    flipped_ = orphaned_ = 0.0f;
+}
+
+void AutoplayDriver::TraceCar(float dt) {
+    sinceTrace_ += dt;
+    if (sinceTrace_ < traceInterval) return;
+    sinceTrace_ -= traceInterval;
+    const std::optional<CarView> car = screen_.Car();
+    if (!car) return;
+    engine::Trace::Emit("car")
+        .Float("x", car->position.x)
+        .Float("y", car->position.y)
+        .Float("z", car->position.z)
+        .Float("speed", car->speed);
+}

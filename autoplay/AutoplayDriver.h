@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "autoplay/Chase.h"
+#include "autoplay/DialogPlayer.h"
+#include "autoplay/GameScreen.h"
+#include "autoplay/Pilot.h"
+#include "autoplay/PlayerHands.h"
+#include "autoplay/PoseWatch.h"
+#include "autoplay/RandomInputs.h"
+#include "engine/core/Behaviour.h"
+
+// Plays the city as a player does, from what is on screen: answers the calls and dialogs,
+// drives along the roads to the suspect with the lights on and rams it until it stops, wanders
+// the city between calls, rests in the pause dialog now and then, and respawns when the car is
+// stuck for good. It acts only through PlayerHands. Each frame it also checks the poses, and
+// every few seconds it writes the car's position into the trace.
+class AutoplayDriver : public engine::Behaviour {
+public:
+    // Before the drive buttons' manager and the car's poll of them, so a decision drives in the
+    // frame it is made.
+    static constexpr int ExecutionOrder = -150;
+    static constexpr float traceInterval = 5.0f;       // s between two "car" lines
+    static constexpr float refreshInterval = 1.0f;     // s between two looks for missing widgets
+    static constexpr float flippedTimeout = 4.0f;      // s upside down before a respawn
+    static constexpr float lightsRetry = 2.0f;         // s between two taps on the lights button
+    static constexpr float orphanMissionTime = 20.0f;  // s of a mission without a suspect
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Drive(const CarView& car, float dt);
+    void KeepLightsOn(bool chasing, float dt);
+    void MaybeRest(float dt);
+    void WatchForTrouble(const CarView& car, bool chasing, float dt);
+    void AskForPause(DialogPlayer::PauseIntent intent, float rest);
+    void TraceCar(float dt);
+
+    std::unique_ptr<Chase> chase_;
+    GameScreen screen_;
+    PlayerHands hands_;
+    DialogPlayer dialogs_;
+    Pilot pilot_;
+    std::optional<RandomInputs> randomInputs_;
+    std::optional<PoseWatch> poses_;
+    float sinceRefresh_ = refreshInterval;
+    float sinceTrace_ = 0.0f;
+    float lightsWait_ = 0.0f;
+    float untilRest_ = 0.0f;
+    float flipped_ = 0.0f;
+    float orphaned_ = 0.0f;
+    float pauseWait_ = 0.0f;  // s before the driver may ask for another pause
+};

@@ -1,0 +1,143 @@
+#include "autoplay/Chase.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "world/CityLayout.h"
+
+namespace {
+
+using engine::Vector3;
+
+float FlatDistance(const Vector3& a, const Vector3& b) {
+    return Vector3{a.x - b.x, 0.0f, a.z - b.z}.magnitude();
+}
+
+constexpr float kmh = 3.6f;
+constexpr float velocitySmoothing = 0.15f;  // share of a new velocity estimate taken per frame
+constexpr float markerJump = 70.0f;         // m/s: faster than any car, so a new target
+constexpr float wanderMin = 150.0f;         // m to the next random destination
+constexpr float wanderMax = 700.0f;
+constexpr int wanderTries = 20;
+constexpr float chaseKmh = 110.0f;      // on a straight, catching up
+constexpr float closingKmh = 30.0f;     // at most this much faster than the suspect, pushing
+constexpr float approachKmh = 15.0f;    // faster than the suspect, closing in
+constexpr float dropBackKmh = 20.0f;    // slower than a suspect the car has overtaken
+constexpr float offRoadGoal = 20.0f;    // m of route left when the car leaves the roads
+constexpr float contactGap = 5.0f;      // m between the two cars' middles when they touch
+constexpr float arrivalMargin = 10.0f;  // km/h over the suspect's speed where it is now
+constexpr float wanderKmh = 60.0f;
+// Where the tracks end the suspect may turn any way: the car must be able to follow it there.
+constexpr float turnKmh = 30.0f;
+
+}  // namespace
+
+void Chase::Forget() {
+    navigator_.Clear();
+    tracks_.clear();
+    lastSuspect_.reset();
+    suspectVelocity_ = Vector3::zero();
+}
+
+Chase::Plan Chase::Next(const CarView& car, std::optional<Vector3> suspect, float dt) {
+    if (!suspect) {
+        if (chasing_) Forget();
+        chasing_ = false;
+        return Wander(car, dt);
+    }
+    if (!chasing_) Forget();
+    chasing_ = true;
+    Watch(*suspect, dt);
+    return Pursue(car, *suspect, dt);
+}
+
+void Chase::Watch(const Vector3& suspect, float dt) {
+    if (lastSuspect_ && dt > 0.0f) {
+        const Vector3 v = (suspect - *lastSuspect_) / dt;
+        if (v.magnitude() > markerJump) {
+            tracks_.clear();
+            suspectVelocity_ = Vector3::zero();
+        } else {
+            suspectVelocity_ =
+                Vector3::Lerp(suspectVelocity_, Vector3{v.x, 0.0f, v.z}, velocitySmoothing);
+        }
+    }
+    if (dt > 0.0f) lastSuspect_ = suspect;
+    if (tracks_.empty() || FlatDistance(tracks_.back(), suspect) >= trackSpacing)
+        tracks_.push_back(suspect);
+    while (tracks_.size() > static_cast<std::size_t>(trackLength / trackSpacing))
+        tracks_.pop_front();
+}
+
+// The tracks from the point nearest the car up to the suspect, when the car is on them.
+std::optional<Chase::Plan> Chase::FollowTracks(const CarView& car, float endKmh) {
+    std::size_t nearest = 0;
+    float best = 1e30f;
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        const float d = FlatDistance(tracks_[i], car.position);
+        if (d < best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    if (best > onTrack || tracks_.size() - nearest < 3) return {};
+    const Route route(
+        std::vector<Vector3>(tracks_.begin() + static_cast<long>(nearest), tracks_.end()));
+    if (route.empty()) return {};
+    const Navigator::Steer steer =
+        Navigator::Along(route, route.Progress(car.position, 0.0f), car, chaseKmh, endKmh);
+    return Plan{steer.aim, steer.kmh, false};
+}
+
+Chase::Plan Chase::Pursue(const CarView& car, const Vector3& suspect, float dt) {
+    const Vector3 to = suspect - car.position;
+    const float distance = FlatDistance(car.position, suspect);
+    const float suspectKmh = suspectVelocity_.magnitude() * kmh;
+    // Where the suspect will be when the car gets there; nothing ahead of it once the cars are
+    // about to touch, or the car drives up beside it instead of into its back.
+    const float reach = std::max(distance - contactGap, 0.0f) / std::max(car.speed, 5.0f);
+    const Vector3 ahead = suspect + suspectVelocity_ * std::min(reach, maxLead);
+    if (distance < ramRange) {
+        // Pushing: never a touch of the brake, the gas on up to a good deal more than the
+        // suspect's speed, so the cars stay in contact. Once past it, the car drops back and
+        // lets it come in front again.
+        if (Vector3::Dot(to.normalized(), car.forward) > 0.0f)
+            return {ahead, suspectKmh + closingKmh, true};
+        return {suspect, std::max(suspectKmh - dropBackKmh, 0.0f), false};
+    }
+    // Along the roads as fast as they allow to where the suspect is (not where it may go: it
+    // turns where it likes), arriving a little faster than it goes, so the car can still turn
+    // wherever it turns.
+    navigator_.SetDestination(suspect, suspectVelocity_);
+    const float arrival = std::max(suspectKmh + approachKmh, turnKmh);
+    const Navigator::Steer steer = navigator_.Next(car, chaseKmh, arrival, dt);
+    // At the end of the roads (a suspect off them, in a car park or a field) the car goes in
+    // its tracks, or straight at it.
+    if (navigator_.remaining() > offRoadGoal) return {steer.aim, steer.kmh, false};
+    if (const std::optional<Plan> tracked = FollowTracks(car, arrival)) return *tracked;
+    return {ahead, std::max(steer.kmh, arrival), false};
+}
+
+Chase::Plan Chase::Wander(const CarView& car, float dt) {
+    if (!navigator_.hasDestination() || navigator_.Arrived(car)) PickDestination(car);
+    const Navigator::Steer steer = navigator_.Next(car, wanderKmh, turnKmh, dt);
+    if (navigator_.routeless()) PickDestination(car);
+    return {steer.aim, steer.kmh, false};
+}
+
+void Chase::PickDestination(const CarView& car) {
+    const int lanes = static_cast<int>(city_.lanes.size());
+    if (lanes == 0) return;
+    for (int attempt = 0; attempt < wanderTries; ++attempt) {
+        const int index = engine::Random::Range(0, lanes);
+        const city::Lane& lane = city_.lanes[index];
+        if (lane.isConnector() || lane.points.size() < 2) continue;
+        const Vector3 point = city_.PointOnLane(index, lane.length * 0.5f).position;
+        const float d = FlatDistance(point, car.position);
+        if (d < wanderMin || d > wanderMax) continue;
+        navigator_.Clear();
+        navigator_.SetDestination(point);
+        return;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "autoplay/CarView.h"
+#include "autoplay/Navigator.h"
+
+namespace city {
+class CityLayout;
+}
+
+// Where the car goes and how fast. To a suspect's marker: along the roads (or in its tracks when
+// it has left them: where it went, a car can go), and at the end straight at it, a little ahead
+// of where it is going, to ram it until it stops. With no suspect, round the city from one
+// random lane to another.
+class Chase {
+public:
+    static constexpr float ramRange = 12.0f;      // m: from here on the car aims at the suspect
+    static constexpr float maxLead = 1.0f;        // s ahead of the suspect aimed at
+    static constexpr float trackSpacing = 2.0f;   // m between two remembered suspect positions
+    static constexpr float trackLength = 500.0f;  // m of tracks remembered
+    static constexpr float onTrack = 12.0f;       // m from the tracks that counts as on them
+
+    explicit Chase(const city::CityLayout& city) : city_(city), navigator_(city) {}
+
+    struct Plan {
+        engine::Vector3 aim;
+        float kmh = 0.0f;
+        bool ram = false;
+    };
+    // `suspect`: the marker's position this frame, if one is shown. `dt` in game seconds.
+    Plan Next(const CarView& car, std::optional<engine::Vector3> suspect, float dt);
+
+private:
+    void Watch(const engine::Vector3& suspect, float dt);
+    std::optional<Plan> FollowTracks(const CarView& car, float endKmh);
+    Plan Pursue(const CarView& car, const engine::Vector3& suspect, float dt);
+    Plan Wander(const CarView& car, float dt);
+    void PickDestination(const CarView& car);
+    void Forget();
+
+    const city::CityLayout& city_;
+    Navigator navigator_;
+    bool chasing_ = false;
+    std::optional<engine::Vector3> lastSuspect_;
+    engine::Vector3 suspectVelocity_;
+    std::deque<engine::Vector3> tracks_;  // oldest first, the suspect's latest position last
+};

@@ -1,0 +1,82 @@
+#include "autoplay/GameScreen.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "missions/ArrestBeacon.h"
+#include "vehicle/CarPhysics.h"
+#include "vehicle/GuiButton.h"
+#include "vehicle/GyroManage.h"
+#include "vehiclekit/VehicleController.h"
+
+namespace {
+
+// The scene names of the widgets, in the order of GameScreen::Widget.
+constexpr const char* widgetNames[] = {
+    "btAccept",  "btRefuse",  "BtGo",        "WinContinue",  "WinRetry",
+    "LostRetry", "LostAbort", "PauseResume", "PauseRespawn", "MissionsClose",
+};
+static_assert(std::size(widgetNames) == static_cast<std::size_t>(GameScreen::Widget::Count));
+
+template <class T>
+void Lookup(engine::Ref<T>& ref, const char* object) {
+    if (ref) return;
+    if (engine::GameObject* found = engine::GameObject::Find(object))
+        ref = found->GetComponent<T>();
+}
+
+}  // namespace
+
+void GameScreen::Refresh() {
+    for (int i = 0; i < static_cast<int>(Widget::Count); ++i) Lookup(widgets_[i], widgetNames[i]);
+    if (!beacon_) beacon_ = engine::GameObject::FindObjectOfType<ArrestBeacon>(true);
+    if (!car_) car_ = engine::GameObject::Find("Player");
+    if (car_ && !physics_) physics_ = car_->GetComponent<CarPhysics>();
+    if (car_ && !lights_) lights_ = car_->GetComponent<GyroManage>();
+    if (car_ && !controller_) controller_ = car_->GetComponent<VehicleController>();
+    Lookup(lightsButton_, "BreakButton");
+    if (!controls_) controls_ = engine::GameObject::Find("AllControls");
+}
+
+engine::Button* GameScreen::Find(Widget widget) const {
+    return widgets_[static_cast<int>(widget)].get();
+}
+
+bool GameScreen::Shows(Widget widget) const {
+    const engine::Button* button = Find(widget);
+    return button && button->isActiveAndEnabled() && button->IsInteractable();
+}
+
+std::optional<engine::Vector3> GameScreen::Suspect() const {
+    if (!beacon_ || !beacon_->gameObject()->activeInHierarchy() || !beacon_->Target) return {};
+    return beacon_->Target->position();
+}
+
+std::optional<CarView> GameScreen::Car() const {
+    if (!car_ || !car_->activeInHierarchy()) return {};
+    const engine::Transform* t = car_->transform();
+    CarView view;
+    view.position = t->position();
+    const engine::Vector3 f = t->forward();
+    view.forward = engine::Vector3{f.x, 0.0f, f.z}.normalized();
+    view.speed = physics_ ? physics_->Speed : 0.0f;
+    view.upright = t->up().y > 0.3f;
+    if (controller_) view.steering = controller_->steering;
+    return view;
+}
+
+bool GameScreen::LightsOn() const {
+    return lights_ && lights_->isActive;
+}
+
+bool GameScreen::ControlsShown() const {
+    return controls_ && controls_->activeInHierarchy();
+}
+
+std::optional<engine::Rect> GameScreen::LightsButton() const {
+    if (!lightsButton_ || !lightsButton_->isActiveAndEnabled() || !lightsButton_->isActive)
+        return {};
+    return lightsButton_->touchZone;
+}

@@ -1,0 +1,80 @@
+#include "autoplay/Navigator.h"
+
+#include <algorithm>
+
+namespace {
+
+using engine::Vector3;
+
+float FlatDistance(const Vector3& a, const Vector3& b) {
+    return Vector3{a.x - b.x, 0.0f, a.z - b.z}.magnitude();
+}
+
+constexpr float grip = 5.5f;                 // m/s² sideways the car takes in a bend
+constexpr float braking = 5.0f;              // m/s² the driver brakes with before one
+constexpr float lookAheadForBends = 120.0f;  // m
+
+}  // namespace
+
+void Navigator::Clear() {
+    hasDestination_ = false;
+    planned_ = false;
+    route_ = Route();
+    along_ = 0.0f;
+}
+
+bool Navigator::Arrived(const CarView& car) const {
+    if (!hasDestination_) return true;
+    return FlatDistance(car.position, destination_) < arrivedWithin ||
+           (!route_.empty() && route_.length() - along_ < arrivedWithin);
+}
+
+bool Navigator::NeedsPlan(const CarView& car) const {
+    if (!planned_ || sincePlan_ > replanInterval) return true;
+    if (route_.empty()) return false;
+    if (FlatDistance(destination_, plannedFor_) > Tolerance(car)) return true;
+    return route_.Offset(car.position, along_) > offRoute;
+}
+
+// A destination close by must be met where it is; a far one may have moved a little.
+float Navigator::Tolerance(const CarView& car) const {
+    return std::clamp(FlatDistance(car.position, destination_) * 0.25f, 4.0f, goalMoved);
+}
+
+bool Navigator::Keeps(const Route& current, const Route& fresh, const CarView& car) const {
+    if (current.empty() || fresh.empty()) return !current.empty() && fresh.empty();
+    if (current.Offset(car.position, along_) > offRoute) return false;
+    if (FlatDistance(current.end(), destination_) > Tolerance(car)) return false;
+    return fresh.length() > (current.length() - along_) * betterBy;
+}
+
+void Navigator::Replan(const CarView& car) {
+    Route fresh = planner_.Plan(car.position, car.forward, destination_, heading_);
+    plannedFor_ = destination_;
+    if (Keeps(route_, fresh, car)) {
+        // The old route is kept and extended by nothing: it still leads near the destination.
+        sincePlan_ = 0.0f;
+        planned_ = true;
+        return;
+    }
+    route_ = std::move(fresh);
+    along_ = 0.0f;
+    sincePlan_ = 0.0f;
+    planned_ = true;
+}
+
+Navigator::Steer Navigator::Next(const CarView& car, float cruiseKmh, float arrivalKmh, float dt) {
+    sincePlan_ += dt;
+    if (NeedsPlan(car)) Replan(car);
+    if (route_.empty()) return {destination_, arrivalKmh};
+    along_ = route_.Progress(car.position, along_);
+    return Along(route_, along_, car, cruiseKmh, arrivalKmh);
+}
+
+Navigator::Steer Navigator::Along(const Route& route, float along, const CarView& car,
+                                  float cruiseKmh, float endKmh) {
+    const float lookAhead = 6.0f + 0.35f * std::max(car.speed, 0.0f);
+    const float bends =
+        route.SpeedLimit(along, lookAheadForBends, grip, braking, endKmh / 3.6f) * 3.6f;
+    return {route.PointAt(along + lookAhead), std::min(cruiseKmh, bends)};
+}

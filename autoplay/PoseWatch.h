@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+// Looks out for a pose gone bad (NaN or infinite position or rotation): the player car's every
+// frame, and, when asked to look everywhere, every rigid body's now and then.
+class PoseWatch {
+public:
+    static constexpr float sweepInterval = 2.0f;  // s between two looks at every body
+
+    explicit PoseWatch(bool everyBody) : everyBody_(everyBody) {}
+
+    // Empty while all is well; otherwise which object went bad. `dt`: unscaled seconds.
+    std::string Check(const engine::GameObject* car, float dt);
+
+private:
+    static std::string Sweep();
+
+    bool everyBody_;
+    float sinceSweep_ = 0.0f;
+};
