@@ -13,12 +13,36 @@ std::uint64_t NextVersion() {
     return ++counter;
 }
 
+std::vector<Transform*>& MovedList() {
+    static std::vector<Transform*> moved;
+    return moved;
+}
+
 }  // namespace
+
+Transform::~Transform() {
+    if (queued_) std::erase(MovedList(), this);
+}
 
 void Transform::Touch() {
     worldDirty_ = true;
     version_ = NextVersion();
+    if (watchers_ > 0 && !queued_) {
+        queued_ = true;
+        MovedList().push_back(this);
+    }
     for (Transform* child : children_) child->Touch();
+}
+
+void Transform::Watch(bool on) {
+    watchers_ += on ? 1 : -1;
+    if (watchers_ < 0) watchers_ = 0;
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(MovedList());
+    for (Transform* t : out) t->queued_ = false;
 }
 
 void Transform::UpdateWorld() const {

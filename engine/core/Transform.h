@@ -77,6 +77,15 @@ public:
     // the value they saw last to notice that game code moved the object.
     std::uint64_t version() const { return version_; }
 
+    // A back-end with thousands of objects that rarely move (the physics and its static city)
+    // watches their transforms instead of comparing every version every step: a change of a
+    // watched transform's world pose puts it once on a list that the back-end takes.
+    void Watch(bool on);
+    // The watched transforms moved since the last call, in the order they moved first.
+    static void TakeMoved(std::vector<Transform*>& out);
+
+    ~Transform() override;
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -95,6 +104,8 @@ private:
     mutable Vector3 worldScale_ = Vector3::one();
     mutable bool worldDirty_ = false;
     std::uint64_t version_ = 0;
+    int watchers_ = 0;
+    bool queued_ = false;  // on the list of moved transforms
 };
 
 }  // namespace engine

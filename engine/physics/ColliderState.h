@@ -30,6 +30,7 @@ struct ColliderState {
     Vector3 seenScale;
     bool registered = false;
     bool dirty = false;
+    bool watching = false;  // its transform is watched for moves
 
     ColliderState();
     ~ColliderState();

@@ -26,6 +26,8 @@ namespace {
 constexpr float WorldLimit = 100000.0f;
 // A kinematic body that jumps farther than this in one step was teleported, not moved (m).
 constexpr float KinematicTeleport = 5.0f;
+// Steps a kinematic body stands still before it sleeps.
+constexpr int KinematicRestSteps = 10;
 
 btTransform PoseOf(const Collider* c) {
     const Transform* t = c->transform();
@@ -67,15 +69,31 @@ PhysicsModule::PhysicsModule() : queries_(world_) {}
 PhysicsModule::~PhysicsModule() {
     for (Rigidbody* b : bodies_) {
         auto& s = b->physicsState();
+        WatchBody(b, false);
         if (s.inWorld) world_.RemoveBody(s.body.get());
         s.inWorld = false;
         s.registered = false;
     }
     for (Collider* c : colliders_) {
         auto& s = c->physicsState();
+        WatchCollider(c, false);
         if (s.object) world_.RemoveObject(s.object.get());
         s.registered = false;
     }
+}
+
+void PhysicsModule::WatchCollider(Collider* collider, bool on) {
+    auto& s = collider->physicsState();
+    if (s.watching == on) return;
+    s.watching = on;
+    collider->transform()->Watch(on);
+}
+
+void PhysicsModule::WatchBody(Rigidbody* body, bool on) {
+    auto& s = body->physicsState();
+    if (s.watching == on) return;
+    s.watching = on;
+    body->transform()->Watch(on);
 }
 
 PhysicsModule* PhysicsModule::Find() {
@@ -142,6 +160,7 @@ void PhysicsModule::AddBody(Rigidbody* body) {
         s.body->setAngularVelocity(ToBt(w));
     }
     bodies_.push_back(body);
+    WatchBody(body, true);
     for (Collider* c : body->gameObject()->GetComponentsInChildren<Collider>(true)) {
         if (c->physicsState().registered) MarkDirty(c);
     }
@@ -155,6 +174,7 @@ void PhysicsModule::RemoveBody(Rigidbody* body) {
     s.inWorld = false;
     s.registered = false;
     s.dirty = false;
+    WatchBody(body, false);
     Erase(bodies_, body);
     Erase(dirtyBodies_, body);
     std::vector<Collider*> attached = s.children;
@@ -247,6 +267,7 @@ void PhysicsModule::Place(Collider* c) {
     Rigidbody* body = FindBody(c);
     s.seenVersion = c->transform()->version();
     s.seenScale = c->transform()->lossyScale();
+    WatchCollider(c, true);
     if (!c->hasShape()) {
         if (!body) return;
         s.body = body;
@@ -312,6 +333,7 @@ void PhysicsModule::Detach(Collider* c) {
     if (s.shape) retiredShapes_.push_back(std::move(s.shape));
     s.mode = ColliderState::Mode::None;
     s.body = nullptr;
+    WatchCollider(c, false);
 }
 
 void PhysicsModule::Rebuild(Rigidbody* b) {
@@ -357,6 +379,7 @@ void PhysicsModule::Rebuild(Rigidbody* b) {
     b->ApplySettings();
     world_.AddBody(s.body.get());
     s.inWorld = true;
+    s.stillSteps = 0;
     if (b->isKinematic()) {
         s.body->forceActivationState(DISABLE_DEACTIVATION);
     } else if (!s.stopped) {
@@ -376,13 +399,52 @@ void PhysicsModule::RecordVersions(Rigidbody* b) {
 
 // --- transforms in ------------------------------------------------------------------------
 
+// Only what moved is looked at: a kinematic body that stood still keeps its pose and has no
+// velocity, and a static collider that stayed put has nothing to bring in. The static ones go in
+// the order they were registered, as a sweep over all of them would take them.
 void PhysicsModule::SyncIn(float dt) {
+    Transform::TakeMoved(moved_);
+    movedStatics_.clear();
+    for (Transform* t : moved_) NoteMoved(t, movedStatics_);
     for (Rigidbody* b : bodies_) {
-        if (b->physicsState().inWorld) SyncBody(b, dt);
+        auto& s = b->physicsState();
+        if (!s.inWorld) continue;
+        if (s.moved || !b->isKinematic()) {
+            s.moved = false;
+            s.stillSteps = 0;
+            SyncBody(b, dt);
+        } else {
+            s.preStepVelocity = Vector3::zero();
+            RestKinematic(b);
+        }
     }
-    for (Collider* c : colliders_) {
-        const auto& s = c->physicsState();
-        if (s.mode == ColliderState::Mode::Standalone && !s.body) SyncStatic(c);
+    std::sort(movedStatics_.begin(), movedStatics_.end(), [](const Collider* a, const Collider* b) {
+        return a->physicsState().id < b->physicsState().id;
+    });
+    for (Collider* c : movedStatics_) SyncStatic(c);
+}
+
+// A kinematic body that has stood still for a while sleeps: Bullet then skips its bounds and its
+// velocity every step. Moving it wakes it (SyncBody).
+void PhysicsModule::RestKinematic(Rigidbody* body) {
+    auto& s = body->physicsState();
+    if (++s.stillSteps != KinematicRestSteps) return;
+    s.body->forceActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsModule::NoteMoved(Transform* transform, std::vector<Collider*>& statics) {
+    for (const auto& component : transform->gameObject()->components()) {
+        if (auto* body = dynamic_cast<Rigidbody*>(component.get())) {
+            if (body->physicsState().registered) body->physicsState().moved = true;
+        } else if (auto* collider = dynamic_cast<Collider*>(component.get())) {
+            const auto& s = collider->physicsState();
+            if (!s.registered) continue;
+            if (s.body) {
+                s.body->physicsState().moved = true;
+            } else if (s.mode == ColliderState::Mode::Standalone) {
+                statics.push_back(collider);
+            }
+        }
     }
 }
 
@@ -400,6 +462,7 @@ void PhysicsModule::SyncBody(Rigidbody* b, float dt) {
             const Quaternion q = FromBt(current.getRotation());
             t->SetPositionAndRotation(FromBt(current.getOrigin()) - q * b->centerOfMass(), q);
         } else if (b->isKinematic()) {
+            if (!rb.isActive()) rb.forceActivationState(DISABLE_DEACTIVATION);
             const Vector3 to = t->position();
             const Vector3 moved = to - s.kinematicPosition;
             rb.setWorldTransform(frame);

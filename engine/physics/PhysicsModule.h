@@ -14,6 +14,7 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 // The runtime's 3D physics: one Bullet world stepped in every fixed step. Before a step it
 // brings in what game code moved (a changed Transform::version), runs the wheels, steps, writes
@@ -57,6 +58,11 @@ private:
     void SyncIn(float dt);
     void SyncBody(Rigidbody* body, float dt);
     void SyncStatic(Collider* collider);
+    // Marks what a moved transform carries: its body for the next sync, its static colliders.
+    void NoteMoved(Transform* transform, std::vector<Collider*>& statics);
+    void WatchCollider(Collider* collider, bool on);
+    void RestKinematic(Rigidbody* body);
+    void WatchBody(Rigidbody* body, bool on);
     void SyncFollower(Collider* collider);
     void RunWheels(float dt);
     void SyncOut(float dt);
@@ -75,6 +81,8 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Collider*> dirtyColliders_;
     std::vector<Rigidbody*> dirtyBodies_;
+    std::vector<Transform*> moved_;
+    std::vector<Collider*> movedStatics_;
     // Shapes of detached colliders stay alive until the compounds that used them are rebuilt.
     std::vector<std::shared_ptr<btCollisionShape>> retiredShapes_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

@@ -35,7 +35,10 @@ struct RigidbodyState {
     bool dirty = false;
     bool inWorld = false;
     bool empty = true;
-    bool stopped = false;  // fell out of the world; waits for game code to move it
+    bool stopped = false;   // fell out of the world; waits for game code to move it
+    bool watching = false;  // its transform is watched for moves
+    bool moved = false;     // its transform or a collider's moved since the last step
+    int stillSteps = 0;     // kinematic: steps without a move
 
     RigidbodyState();
     ~RigidbodyState();

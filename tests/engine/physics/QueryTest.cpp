@@ -139,3 +139,33 @@ TEST_F(PhysicsTest, DownwardRaysOnAHugeGroundBoxAreExact) {
         EXPECT_NEAR(hit.distance, 0.6f, 1e-3f) << x;
     }
 }
+
+// The world only looks at what moved; things that stood still a long time (a static wall, a
+// sleeping kinematic car) must still be found where game code puts them, also when only their
+// parent was moved.
+TEST_F(PhysicsTest, ThingsThatStoodStillAreFoundWhereTheyWereMoved) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* wall = StaticBox("Wall", {0, 1, 0}, {1, 2, 1});
+    wall->transform()->SetParent(holder->transform());
+    GameObject* parked = Box("Parked", {20, 1, 0}, {1, 2, 1});
+    parked->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    Run(2.0f);
+
+    holder->transform()->SetPosition({0, 0, 10});
+    parked->transform()->SetPosition({20, 1, 10});
+    Run(0.1f);
+    struct Case {
+        Vector3 from;
+        const char* expected;  // nullptr: no hit
+    };
+    const Case cases[] = {
+        {{0, 5, 10}, "Wall"}, {{0, 5, 0}, nullptr}, {{20, 5, 10}, "Parked"}, {{20, 5, 0}, nullptr}};
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        const bool found = Physics::Raycast(c.from, {0, -1, 0}, hit, 10.0f);
+        ASSERT_EQ(found, c.expected != nullptr) << c.from.x << " " << c.from.z;
+        if (found) {
+            EXPECT_EQ(hit.collider()->gameObject()->name(), c.expected);
+        }
+    }
+}
