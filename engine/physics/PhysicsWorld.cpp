@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTag.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SparseDynamicsWorld.h"
 
 namespace engine {
 
@@ -71,8 +72,8 @@ PhysicsWorld::PhysicsWorld()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       filter_(std::make_unique<BroadphaseFilter>(*this)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                          solver_.get(), configuration_.get())) {
+      dynamics_(std::make_unique<SparseDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                      solver_.get(), configuration_.get())) {
     gCompoundChildShapePairCallback = &ChildPairAllowed;
     gCompoundCompoundChildShapePairCallback = &ChildPairAllowed;
     dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
