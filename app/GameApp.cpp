@@ -100,7 +100,8 @@ void GameApp::AddModules(engine::Runtime& runtime) {
         if (module) runtime.AddModule(std::move(module));
     } else {
         runtime.AddModule(std::make_unique<engine::InputModule>());
-        runtime.AddModule(std::make_unique<engine::UiModule>());
+        // Nothing will draw the canvases, so their quads are not built.
+        runtime.AddModule(std::make_unique<engine::UiModule>())->SetDrawing(false);
     }
     using engine::AudioModule;
     AudioModule::Settings audio;

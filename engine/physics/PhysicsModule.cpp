@@ -86,14 +86,26 @@ void PhysicsModule::WatchCollider(Collider* collider, bool on) {
     auto& s = collider->physicsState();
     if (s.watching == on) return;
     s.watching = on;
-    collider->transform()->Watch(on);
+    Transform* t = collider->transform();
+    t->Watch(on);
+    if (on) {
+        watched_[t].colliders.push_back(collider);
+        return;
+    }
+    Watched& w = watched_[t];
+    Erase(w.colliders, collider);
+    if (w.colliders.empty() && !w.body) watched_.erase(t);
 }
 
 void PhysicsModule::WatchBody(Rigidbody* body, bool on) {
     auto& s = body->physicsState();
     if (s.watching == on) return;
     s.watching = on;
-    body->transform()->Watch(on);
+    Transform* t = body->transform();
+    t->Watch(on);
+    Watched& w = watched_[t];
+    w.body = on ? body : nullptr;
+    if (!on && w.colliders.empty()) watched_.erase(t);
 }
 
 PhysicsModule* PhysicsModule::Find() {
@@ -433,17 +445,15 @@ void PhysicsModule::RestKinematic(Rigidbody* body) {
 }
 
 void PhysicsModule::NoteMoved(Transform* transform, std::vector<Collider*>& statics) {
-    for (const auto& component : transform->gameObject()->components()) {
-        if (auto* body = dynamic_cast<Rigidbody*>(component.get())) {
-            if (body->physicsState().registered) body->physicsState().moved = true;
-        } else if (auto* collider = dynamic_cast<Collider*>(component.get())) {
-            const auto& s = collider->physicsState();
-            if (!s.registered) continue;
-            if (s.body) {
-                s.body->physicsState().moved = true;
-            } else if (s.mode == ColliderState::Mode::Standalone) {
-                statics.push_back(collider);
-            }
+    const auto found = watched_.find(transform);
+    if (found == watched_.end()) return;
+    if (Rigidbody* body = found->second.body) body->physicsState().moved = true;
+    for (Collider* collider : found->second.colliders) {
+        const auto& s = collider->physicsState();
+        if (s.body) {
+            s.body->physicsState().moved = true;
+        } else if (s.mode == ColliderState::Mode::Standalone) {
+            statics.push_back(collider);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/RuntimeModule.h"
@@ -83,6 +84,12 @@ private:
     std::vector<Rigidbody*> dirtyBodies_;
     std::vector<Transform*> moved_;
     std::vector<Collider*> movedStatics_;
+    // What each watched transform carries, so a move is sorted out without asking its object.
+    struct Watched {
+        std::vector<Collider*> colliders;
+        Rigidbody* body = nullptr;
+    };
+    std::unordered_map<const Transform*, Watched> watched_;
     // Shapes of detached colliders stay alive until the compounds that used them are rebuilt.
     std::vector<std::shared_ptr<btCollisionShape>> retiredShapes_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

@@ -45,7 +45,12 @@ void UiModule::BuildCanvases() {
 }
 
 void UiModule::OnRender() {
-    BuildCanvases();
+    if (drawing_) {
+        BuildCanvases();
+    } else {
+        drawList_.Clear();
+        widgets_.clear();
+    }
 }
 
 void UiModule::OnGUIBegin() {
@@ -54,7 +59,7 @@ void UiModule::OnGUIBegin() {
 
 void UiModule::OnGUIEnd() {
     gui_.EndPass(drawList_);
-    drawList_.ResolveTexelUvs();
+    if (drawing_) drawList_.ResolveTexelUvs();
 }
 
 const GuiControlRecord* UiModule::FindGuiButton(std::string_view text) const {

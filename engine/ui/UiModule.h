@@ -46,6 +46,11 @@ public:
 
     // Redraws the canvases into the draw list (what OnRender does).
     void BuildCanvases();
+    // With no renderer to draw it (a headless run) the frame's quads are not built; widgets,
+    // their rectangles, texts and pointer routing work as ever, and drawList() and widgets()
+    // stay empty. On by default.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
 
     void OnFrameBegin() override;
     void OnRender() override;
@@ -57,6 +62,7 @@ private:
     EventSystem eventSystem_;
     GuiContext gui_;
     std::vector<WidgetEntry> widgets_;
+    bool drawing_ = true;
 };
 
 }  // namespace engine

@@ -280,5 +280,28 @@ TEST_F(PointerRouting, WidgetsBuiltInAConstructionScopeDrawAndTakePresses) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A headless run builds no quads; the widgets must not notice.
+TEST_F(PointerRouting, WithoutDrawingTouchesStillPressButtonsAndNothingIsDrawn) {
+    ui_->SetDrawing(false);
+    Canvas* canvas = MakeCanvas("Controls");
+    HoldButton gas;
+    Bind(gas, MakeWidget("Gas", canvas, {700, 20, 80, 80}));
+    auto* label = MakeWidget<Text>("Label", canvas, {20, 20, 200, 40});
+    label->SetText("ACCEPT");
+    for (int frame = 0; frame < 3; ++frame) {
+        Input::InjectTouchBegin(0, {740, 60});
+        runtime_.Frame();
+        Input::InjectTouchEnd(0, {740, 60});
+        runtime_.Frame();
+    }
+    EXPECT_EQ(gas.events.size(), 9u) << "three taps: down, up and click each";
+    EXPECT_EQ(label->text(), "ACCEPT");
+    EXPECT_TRUE(ui_->drawList().quads().empty()) << "frames do not pile up quads either";
+    EXPECT_TRUE(ui_->widgets().empty());
+    ui_->SetDrawing(true);
+    runtime_.Frame();
+    EXPECT_FALSE(ui_->drawList().quads().empty());
+}
+
 }  // namespace
 }  // namespace engine::test
