@@ -9,10 +9,14 @@ public:
     static constexpr int pointsPerStep = 2000;
     static constexpr int rankCount = 12;
     static constexpr int badgeCount = rankCount + 1;
+    // The highest rank: it keeps the step at 11.
+    static constexpr int topRank = pointsPerStep * rankCount - 1;
 
     // The rank step of a points value, rounded down: -1 for -1, 0 for 0..1999.
     static int Step(int rank);
     // The badge to show, always a valid index 0..12. A stored rank outside -1..23999 keeps its
     // value but shows the nearest badge, with a log line.
     static int Index(int rank);
+    // The debug log line of a changed rank, written only while Config::DEBUG is set.
+    static void LogRank();
 };

@@ -83,5 +83,5 @@ void StarsMain::RaiseRank(int amount) {
     const int step = manager ? manager->PALIER_RANK : RankBadge::pointsPerStep;
     const int count = manager ? manager->NB_RANK : RankBadge::rankCount;
     Config::RANK = engine::Mathf::Clamp(std::max(Config::RANK, 0) + amount, 0, step * count - 1);
-    if (Config::DEBUG) Utils::Log("Rank " + std::to_string(Config::RANK));
+    RankBadge::LogRank();
 }

@@ -20,23 +20,6 @@
 #include "missions/RankSprites.h"
 #include "missions/ResultTrace.h"
 
-namespace {
-
-constexpr int topRank = RankBadge::pointsPerStep * RankBadge::rankCount - 1;  // 23999
-
-// Built by appending: GCC 12 warns falsely about "literal" + std::to_string(...).
-std::string Prefixed(const char* prefix, const std::string& value) {
-    std::string text = prefix;
-    text += value;
-    return text;
-}
-
-void LogRank() {
-    Utils::Log(Prefixed("Rank ", std::to_string(Config::RANK)));
-}
-
-}  // namespace
-
 void LostGui::Awake() {
     if (!myDialogs) myDialogs = ManageDialog::Find();
 }
@@ -77,11 +60,11 @@ void LostGui::TakeRank() {
     const OneRMission* call = Config::currentRMISSION.get();
     const int reward = call ? call->EarnCoin : 0;
     const int points = LostPoints(reward);
-    Config::RANK = std::clamp(Config::RANK - points, -1, topRank);
+    Config::RANK = std::clamp(Config::RANK - points, -1, RankBadge::topRank);
     PrefKeys::rank.Set(Config::RANK);
     engine::PlayerPrefs::Save();
-    if (textLostPoint) textLostPoint->SetText(Prefixed("-", std::to_string(points)));
-    if (Config::DEBUG) LogRank();
+    if (textLostPoint) textLostPoint->SetText("-" + std::to_string(points));
+    RankBadge::LogRank();
     ResultTrace::Lose(call, reward);
 }
 

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int topRank = RankBadge::pointsPerStep * RankBadge::rankCount - 1;  // 23999
-
 // Coin totals that unlock an achievement, one per win, the first still missing.
 constexpr int achievementCoins[] = {1500, 4000, 7000, 8500, 10000};
 
@@ -44,17 +42,6 @@ void SetText(engine::Text* text, std::string value) {
 
 void SetBadge(engine::Image* image, int index) {
     if (image) image->SetSprite(RankSprites::Badge(index));
-}
-
-// Built by appending: GCC 12 warns falsely about "literal" + std::to_string(...).
-std::string Prefixed(const char* prefix, const std::string& value) {
-    std::string text = prefix;
-    text += value;
-    return text;
-}
-
-void LogRank() {
-    Utils::Log(Prefixed("Rank ", std::to_string(Config::RANK)));
 }
 
 }  // namespace
@@ -99,8 +86,8 @@ void WinGui::ShowWinDialog() {
     const int gain = call ? call->EarnCoin : 0;
     const int before = std::max(static_cast<int>(Config::RANK), 0);
     const int oldStep = RankBadge::Step(before);
-    Config::RANK = std::clamp(before + gain, 0, topRank);
-    if (Config::DEBUG) LogRank();
+    Config::RANK = std::clamp(before + gain, 0, RankBadge::topRank);
+    RankBadge::LogRank();
     ShowRanks(oldStep, RankBadge::Step(Config::RANK), gain);
     PayCoins(gain);
     ResultTrace::Win(call, gain);
@@ -114,7 +101,7 @@ void WinGui::ShowRanks(int oldStep, int newStep, int gain) {
     const OneRMission* call = Config::currentRMISSION.get();
     SetBadge(imgYourRank.get(), oldStep + 1);
     if (call) SetText(txtType.get(), DialogLabel::Pick(call->Titre911, call->Titre911CN));
-    SetText(txtEarn.get(), Prefixed("+", Utils::FormatSpaceNumber(gain)));
+    SetText(txtEarn.get(), "+" + Utils::FormatSpaceNumber(gain));
     SetBadge(imgNewRank.get(), newStep + 1);
     if (newStep + 1 < RankBadge::rankCount) {
         SetActive(goNextRank.get(), true);
