@@ -35,6 +35,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   write a PNG of the last frame to FILE (default 2 seconds)\n"
            "  --autoplay          the game plays itself through the player's own inputs\n"
            "  --random-inputs     with --autoplay, random taps, keys and pauses on top (soak)\n"
+           "  --bench             print simulated seconds per wall second and where a frame's\n"
+           "                      time goes (physics, traffic, game logic, autoplay driver)\n"
            "  --help              show this help\n";
 }
 
@@ -50,6 +52,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         {"--help", [&out] { return out.help = true; }},
         {"--autoplay", [&out] { return out.autoplay = true; }},
         {"--random-inputs", [&out] { return out.randomInputs = true; }},
+        {"--bench", [&out] { return out.bench = true; }},
     };
     const std::map<std::string, std::function<bool(const std::string&)>> valued = {
         {"--seconds", [&out](const std::string& v) {

@@ -11,6 +11,7 @@ struct CommandLine {
     bool help = false;
     bool autoplay = false;
     bool randomInputs = false;
+    bool bench = false;
     std::optional<double> seconds;
     std::uint64_t seed = 1;
     std::string dataDir;

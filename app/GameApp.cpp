@@ -56,6 +56,7 @@ int GameApp::Run() {
     engine::Runtime runtime;
     AddModules(runtime);
     engine::Application::SetHeadless(!windowed_);
+    if (options_.bench) profile_.Attach(runtime);
     runtime.LoadSceneNow("health");
     Loop();
     return Finish();
@@ -120,7 +121,7 @@ void GameApp::Loop() {
     while (!runtime.quitRequested() && !TimeIsUp()) {
         const int fps = engine::Application::targetFrameRate();
         const float frameTime = fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
-        runtime.Frame(frameTime);
+        Frame(runtime, frameTime);
         if (stopRequested) runtime.RequestQuit();
         if (windowed_) {
             // Wall-clock pacing only; the game's own clock is the simulated one.
@@ -129,6 +130,19 @@ void GameApp::Loop() {
             std::this_thread::sleep_until(nextFrame);
         }
     }
+}
+
+// With --bench each frame is timed; the wall clock never reaches the game.
+void GameApp::Frame(engine::Runtime& runtime, float frameTime) {
+    if (!options_.bench) {
+        runtime.Frame(frameTime);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    runtime.Frame(frameTime);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    profile_.Frame(took.count());
+    profile_.WatchPhysics(runtime);
 }
 
 int GameApp::Finish() {
@@ -145,5 +159,6 @@ int GameApp::Finish() {
     // Values set but not yet saved reach the store at a normal exit, as players expect.
     engine::PlayerPrefs::Close();
     engine::Trace::Close();
+    if (options_.bench) std::printf("%s", profile_.Report().c_str());
     return code;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "autoplay/FrameProfile.h"
 
 namespace engine {
 class GraphicsModule;
@@ -19,6 +20,7 @@ private:
     void DecideDisplay();
     void AddModules(engine::Runtime& runtime);
     void Loop();
+    void Frame(engine::Runtime& runtime, float frameTime);
     bool TimeIsUp() const;
     int Finish();
 
@@ -26,4 +28,5 @@ private:
     bool wantGraphics_ = false;  // a window, or an offscreen context for a screenshot
     bool windowed_ = false;      // a visible window: real-time pacing and sound
     engine::GraphicsModule* graphics_ = nullptr;
+    FrameProfile profile_;
 };

@@ -10,7 +10,7 @@ class GameObject;
 // frame, and, when asked to look everywhere, every rigid body's now and then.
 class PoseWatch {
 public:
-    static constexpr float sweepInterval = 2.0f;  // s between two looks at every body
+    static constexpr float sweepInterval = 10.0f;  // s between two looks at every body
 
     explicit PoseWatch(bool everyBody) : everyBody_(everyBody) {}
 

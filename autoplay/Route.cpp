@@ -37,6 +37,10 @@ Route::Route(std::vector<Vector3> points) {
         if (i > 0) along += FlatDistance(points_[i - 1], points_[i]);
         cumulative_.push_back(along);
     }
+    for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+        directions_.push_back(Flat(points_[i + 1] - points_[i]).normalized());
+        yaws_.push_back(Yaw(directions_.back()));
+    }
 }
 
 int Route::SegmentAt(float along) const {
@@ -79,15 +83,14 @@ Vector3 Route::PointAt(float along) const {
 
 Vector3 Route::DirectionAt(float along) const {
     if (empty()) return Vector3::forward();
-    const int i = SegmentAt(std::clamp(along, 0.0f, length()));
-    return Flat(points_[i + 1] - points_[i]).normalized();
+    return directions_[SegmentAt(std::clamp(along, 0.0f, length()))];
 }
 
 float Route::CurvatureAt(float along) const {
     const float a = std::max(along - curveHalfSpan, 0.0f);
     const float b = std::min(along + curveHalfSpan, length());
     if (b - a < 0.5f) return 0.0f;
-    const float turn = engine::Mathf::DeltaAngle(Yaw(DirectionAt(a)), Yaw(DirectionAt(b)));
+    const float turn = engine::Mathf::DeltaAngle(yaws_[SegmentAt(a)], yaws_[SegmentAt(b)]);
     return std::fabs(turn) * engine::Mathf::Deg2Rad / (b - a);
 }
 

@@ -38,4 +38,7 @@ private:
 
     std::vector<engine::Vector3> points_;
     std::vector<float> cumulative_;  // metres from the start to each point
+    // Per segment, worked out once: the speed limit looks at them many times a frame.
+    std::vector<engine::Vector3> directions_;
+    std::vector<float> yaws_;  // degrees
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/AsyncOperation.h"
@@ -81,9 +82,21 @@ void Runtime::Frame(float unscaledDeltaTime) {
 
 template <class F>
 void Runtime::ForList(int list, F&& call) {
-    lists_[list].ForEach([&call](Behaviour* b) {
-        if (b->started_) call(b);
+    lists_[list].ForEach([this, &call](Behaviour* b) {
+        if (b->started_) Timed(b, [&call, b] { call(b); });
     });
+}
+
+template <class F>
+void Runtime::Timed(Behaviour* behaviour, F&& call) {
+    if (!callbackTimer_ || !callbackTimer_->Wants(*behaviour)) {
+        call();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    callbackTimer_->Measured(*behaviour, took.count());
 }
 
 void Runtime::RunStarts() {
@@ -98,7 +111,7 @@ void Runtime::RunStarts() {
         Behaviour* b = ref.get();
         if (!b || b->started_ || !b->running_) continue;
         b->started_ = true;
-        b->Start();
+        Timed(b, [b] { b->Start(); });
     }
 }
 

@@ -95,6 +95,19 @@ public:
 
     std::size_t updateCount() const { return lists_[0].size(); }
 
+    // Hears how long each per-frame callback of a behaviour took (Start, FixedUpdate, Update,
+    // LateUpdate, OnGUI): a benchmark's split of the frame. Wall-clock time, for measuring only;
+    // the game never sees it.
+    class CallbackTimer {
+    public:
+        virtual ~CallbackTimer() = default;
+        // Whether to time this behaviour's callbacks at all; the clock is read only for these.
+        virtual bool Wants(const Behaviour& behaviour) = 0;
+        virtual void Measured(const Behaviour& behaviour, double seconds) = 0;
+    };
+    // Null, the default, times nothing and costs one test per callback.
+    void SetCallbackTimer(CallbackTimer* timer) { callbackTimer_ = timer; }
+
 private:
     struct PendingLoad {
         std::string name;
@@ -116,6 +129,8 @@ private:
     void ForEachModule(const std::function<void(RuntimeModule&)>& call);
     template <class F>
     void ForList(int list, F&& call);
+    template <class F>
+    void Timed(Behaviour* behaviour, F&& call);
 
     static inline Runtime* current_ = nullptr;
     Runtime* previous_ = nullptr;
@@ -133,6 +148,7 @@ private:
     std::vector<Ref<Behaviour>> pendingStart_;
     InvokeScheduler invokes_;
     CoroutineScheduler coroutines_;
+    CallbackTimer* callbackTimer_ = nullptr;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<PendingLoad> pendingLoads_;

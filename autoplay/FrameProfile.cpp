@@ -1,0 +1,112 @@
+#include "autoplay/FrameProfile.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "autoplay/AutoplayDriver.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsModule.h"
+#include "traffic/ArrestAiController.h"
+#include "traffic/TrafficCar.h"
+#include "traffic/TrafficCarWheel.h"
+#include "traffic/TrafficLightLamps.h"
+#include "traffic/TrafficPlayerLink.h"
+#include "trafficsim/TrafficDriver.h"
+#include "trafficsim/TrafficSpawner.h"
+
+namespace {
+
+template <class... Types>
+bool IsOneOf(const engine::Behaviour& b) {
+    return (... || (dynamic_cast<const Types*>(&b) != nullptr));
+}
+
+double Seconds(FrameProbe::Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
+
+void FrameProfile::Attach(engine::Runtime& runtime) {
+    runtime.SetCallbackTimer(this);
+    runtime.AddModule(std::make_unique<FrameProbe>(
+        [this](FrameProbe::Clock::time_point now) { stepStart_ = now; },
+        [this] { sceneChanged_ = true; }));
+}
+
+void FrameProfile::WatchPhysics(engine::Runtime& runtime) {
+    if (physicsWatched_ || !runtime.GetModule<engine::PhysicsModule>()) return;
+    physicsWatched_ = true;
+    runtime.AddModule(std::make_unique<FrameProbe>(
+        [this](FrameProbe::Clock::time_point now) { framePhysics_ += Seconds(now - stepStart_); },
+        nullptr));
+}
+
+FrameProfile::Group FrameProfile::GroupOf(const engine::Behaviour& behaviour) {
+    const std::type_index type(typeid(behaviour));
+    if (const auto found = groups_.find(type); found != groups_.end()) return found->second;
+    Group group = Group::Game;
+    if (IsOneOf<TrafficCar, TrafficCarWheel, TrafficLightLamps, TrafficPlayerLink,
+                ArrestAiController, trafficsim::TrafficDriver, trafficsim::TrafficSpawner>(
+            behaviour)) {
+        group = Group::Traffic;
+    } else if (dynamic_cast<const AutoplayDriver*>(&behaviour)) {
+        group = Group::Driver;
+    }
+    groups_.emplace(type, group);
+    return group;
+}
+
+bool FrameProfile::Wants(const engine::Behaviour& behaviour) {
+    return sampling_ && GroupOf(behaviour) != Group::Game;
+}
+
+void FrameProfile::Measured(const engine::Behaviour& behaviour, double seconds) {
+    switch (GroupOf(behaviour)) {
+        case Group::Traffic:
+            frameTraffic_ += seconds;
+            break;
+        case Group::Driver:
+            frameDriver_ += seconds;
+            break;
+        case Group::Game:
+            break;
+    }
+}
+
+void FrameProfile::Frame(double wallSeconds) {
+    const bool counted = !sceneChanged_ && !changedBefore_;
+    changedBefore_ = sceneChanged_;
+    sceneChanged_ = false;
+    if (counted) {
+        ++frames_;
+        wall_ += wallSeconds;
+        simulated_ += engine::Time::unscaledDeltaTime();
+        physics_ += framePhysics_;
+        if (sampling_) {
+            ++sampled_;
+            traffic_ += frameTraffic_;
+            driver_ += frameDriver_;
+        }
+    }
+    framePhysics_ = frameTraffic_ = frameDriver_ = 0.0;
+    sampling_ = frames_ % sampleEvery == 0;
+}
+
+std::string FrameProfile::Report() const {
+    if (frames_ == 0 || wall_ <= 0.0) return "bench: no frame of the city was timed\n";
+    const double perFrame = 1e6 / static_cast<double>(frames_);
+    // The sampled frames stand for all of them.
+    const double scale = sampled_ > 0 ? static_cast<double>(frames_) / sampled_ : 0.0;
+    const double traffic = traffic_ * scale, driver = driver_ * scale;
+    const double game = wall_ - physics_ - traffic - driver;
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "bench: %.1f simulated s in %.3f wall s: %.0fx real time (%ld frames)\n"
+                  "bench: per frame %.1f us = physics %.1f + traffic %.1f + game logic %.1f"
+                  " + autoplay driver %.1f\n",
+                  simulated_, wall_, simulated_ / wall_, frames_, wall_ * perFrame,
+                  physics_ * perFrame, traffic * perFrame, game * perFrame, driver * perFrame);
+    return text;
+}
