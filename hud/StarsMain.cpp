@@ -8,6 +8,7 @@
 #include "core/RankBadge.h"
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
 #include "engine/math/Mathf.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "hud/FindBonus.h"
@@ -56,6 +57,12 @@ void StarsMain::GetOneMore(const engine::Vector3& pos) {
     PrefKeys::rank.Set(Config::RANK);
     PrefKeys::coins.Set(Config::COINS);
     engine::PlayerPrefs::Save();
+    // Like a result, a star pays coins and rank: the trace keeps the totals after it.
+    engine::Trace::Emit("star")
+        .Int("found", findStars)
+        .Int("bonus", GiveCoins)
+        .Int("coins", Config::COINS)
+        .Int("rank", Config::RANK);
 }
 
 void StarsMain::SpawnEffect(const engine::Vector3& pos) const {

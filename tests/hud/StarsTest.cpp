@@ -1,8 +1,14 @@
+#include <unistd.h>
+
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "HudFixture.h"
 #include "core/PrefKeys.h"
 #include "engine/core/ConstructionScope.h"
+#include "engine/core/Trace.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -69,10 +75,22 @@ protected:
 };
 
 TEST_F(StarsTest, DrivingThroughAStarPaysOnceAndRemovesItForGood) {
+    const std::string trace = ::testing::TempDir() + "stars-" + std::to_string(::getpid()) + ".jsonl";
+    engine::Trace::Open(trace);
     Config::COINS = 500;
     StarsMain* stars = Stars({3});
     DrivingCar(0.0f);
     Drive(1.5f);
+    engine::Trace::Close();
+    std::ifstream in(trace);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("\"event\":\"star\"") != std::string::npos) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"found\":1,\"bonus\":10000,\"coins\":10500,\"rank\":10000"),
+              std::string::npos)
+        << "the trace keeps the totals after the bonus: " << lines[0];
 
     EXPECT_EQ(Config::COINS, 10500) << "two colliders of the car entered, one payment";
     EXPECT_EQ(Config::RANK, 10000) << "no rank yet (-1) counts from 0";
