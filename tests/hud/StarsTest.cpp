@@ -75,7 +75,8 @@ protected:
 };
 
 TEST_F(StarsTest, DrivingThroughAStarPaysOnceAndRemovesItForGood) {
-    const std::string trace = ::testing::TempDir() + "stars-" + std::to_string(::getpid()) + ".jsonl";
+    const std::string trace =
+        ::testing::TempDir() + "stars-" + std::to_string(::getpid()) + ".jsonl";
     engine::Trace::Open(trace);
     Config::COINS = 500;
     StarsMain* stars = Stars({3});
