@@ -53,8 +53,9 @@ case "$command" in
     if has_display || [ $# -gt 0 ]; then
       exec build/release/app/citypatrol "$@"
     fi
-    echo "setup: no display found; playing a 60-second headless demo instead"
-    exec build/release/app/citypatrol --headless --seconds 60 --trace build/demo-trace.jsonl
+    echo "setup: no display found; the game plays itself headless for 20 simulated minutes"
+    build/release/app/citypatrol --headless --autoplay --seconds 1200 --trace build/demo-trace.jsonl
+    echo "setup: $(grep -c '"event":"win"' build/demo-trace.jsonl) calls won, $(grep -c '"event":"lose"' build/demo-trace.jsonl) lost; the run's events are in build/demo-trace.jsonl"
     ;;
   *)
     echo "usage: ./setup.sh play [game options] | test | build [preset]" >&2
