@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/Constant.h"
 #include "vehiclekit/VehicleController.h"
@@ -50,6 +51,11 @@ void UIActive::RewardCoin() {
         Config::COINS += rewardCoins;
         PrefKeys::coins.Set(Config::COINS);
         engine::PlayerPrefs::Save();
+        // Every change of the coin total is in the trace, this one too.
+        engine::Trace::Emit("reward")
+            .Str("offer", "coins")
+            .Int("bonus", rewardCoins)
+            .Int("coins", Config::COINS);
         if (Constant* services = Constant::instance.get()) {
             services->showTip("成功领取" + std::to_string(rewardCoins) + "金币");
         }

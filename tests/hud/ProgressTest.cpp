@@ -1,5 +1,11 @@
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
 #include "HudFixture.h"
 #include "core/PrefKeys.h"
+#include "engine/core/Trace.h"
 #include "engine/physics/Rigidbody.h"
 #include "hud/CarSmoothFollow.h"
 #include "hud/UIActive.h"
@@ -34,9 +40,20 @@ TEST_F(HudTest, CoinRewardPaysOnlyForAWatchedVideo) {
 
     auto* channel = GameObject::Create("Constant")->AddComponent<Constant>();
     ASSERT_TRUE(channel->isTest) << "a watched video is reported at once in test mode";
+    const std::string trace =
+        ::testing::TempDir() + "reward-" + std::to_string(::getpid()) + ".jsonl";
+    engine::Trace::Open(trace);
     panel->RewardCoin();
+    engine::Trace::Close();
     EXPECT_EQ(Config::COINS, 3250);
     EXPECT_EQ(PrefKeys::coins.Get(), 3250);
+    std::ifstream in(trace);
+    std::string line;
+    while (std::getline(in, line) && line.find("\"reward\"") == std::string::npos) {
+    }
+    EXPECT_NE(line.find("\"event\":\"reward\",\"offer\":\"coins\",\"bonus\":3000,\"coins\":3250"),
+              std::string::npos)
+        << "the trace keeps the coin total after the reward: " << line;
 }
 
 TEST_F(HudTest, SmoothFollowCameraSettlesBehindAndAboveTheCar) {

@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "GameProcess.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int topRank = 23999;  // twelve steps of 2000 points
+
+std::vector<json> ReadTrace(const std::string& path) {
+    std::vector<json> events;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) events.push_back(json::parse(line));
+    return events;
+}
+
+std::uint64_t Fnv1a(const std::string& text) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+struct PlayedRun {
+    GameProcess::Result process;
+    std::string tracePath;
+};
+
+// A headless autoplay run on a fresh data folder, as `citypatrol` is started from a shell.
+PlayedRun Autoplay(double seconds, int seed, std::vector<std::string> extra = {}) {
+    PlayedRun run;
+    run.tracePath = GameProcess::TempFile("trace.jsonl");
+    std::vector<std::string> args{
+        "--headless", "--autoplay",         "--seconds",  std::to_string(seconds),
+        "--seed",     std::to_string(seed), "--data-dir", GameProcess::TempFile("data"),
+        "--trace",    run.tracePath};
+    args.insert(args.end(), extra.begin(), extra.end());
+    run.process = GameProcess::Run(args);
+    return run;
+}
+
+// What a loss takes off the rank: 70 % of the reward, a half going to the even neighbour.
+int LostPoints(int reward) {
+    const double share = std::round(0.7 * reward * 1e4) / 1e4;
+    return static_cast<int>(std::nearbyint(share));
+}
+
+// The same seed and options twice, each on a fresh data folder, make the same trace byte for
+// byte: a wall-clock read, an unordered walk or uninitialised memory anywhere in the game or
+// the driver would show up as a difference.
+TEST(AutoplayRunTest, SameSeedSameTraceByteForByte) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+    };
+    const Case cases[] = {{"driving", {}}, {"with random inputs", {"--random-inputs"}}};
+    for (const Case& c : cases) {
+        const PlayedRun first = Autoplay(150.0, 7, c.extra);
+        const PlayedRun second = Autoplay(150.0, 7, c.extra);
+        ASSERT_EQ(first.process.exitCode, 0) << c.name << "\n" << first.process.errors;
+        ASSERT_EQ(second.process.exitCode, 0) << c.name << "\n" << second.process.errors;
+        const std::string a = GameProcess::Read(first.tracePath);
+        const std::string b = GameProcess::Read(second.tracePath);
+        EXPECT_EQ(Fnv1a(a), Fnv1a(b))
+            << c.name << ": traces " << first.tracePath << " and " << second.tracePath << " differ";
+        EXPECT_NE(a.find("\"event\":\"call\""), std::string::npos) << c.name << ": a call came";
+        EXPECT_NE(a.find("\"event\":\"car\""), std::string::npos) << c.name;
+    }
+}
+
+// Twenty minutes of play: the driver wins arrest calls, and every change of coins and rank in
+// the trace is the one the results, the stars and the rewards pay, from a new player's 0 coins
+// and no rank.
+TEST(AutoplayRunTest, TwentyMinutesWinAnArrestAndPayByTheRules) {
+    const PlayedRun run = Autoplay(1200.0, 1);
+    ASSERT_EQ(run.process.exitCode, 0) << run.process.errors;
+    int coins = 0, rank = -1, wins = 0, losses = 0;
+    std::vector<json> offers;
+    for (const json& e : ReadTrace(run.tracePath)) {
+        const std::string event = e["event"];
+        if (event == "call") offers.push_back(e);
+        if (event == "reward") {
+            EXPECT_EQ(e["coins"], coins + e["bonus"].get<int>()) << "reward at " << e["t"];
+            coins = e["coins"];
+            continue;
+        }
+        if (event != "win" && event != "lose" && event != "star") continue;
+        const int coinsAfter = e["coins"], rankAfter = e["rank"];
+        const double t = e["t"];
+        if (event == "star") {
+            const int bonus = e["bonus"];
+            EXPECT_EQ(coinsAfter, coins + bonus) << "star at " << t;
+            EXPECT_EQ(rankAfter, std::clamp(std::max(rank, 0) + bonus, 0, topRank)) << t;
+        } else if (e["mission"].is_null()) {
+            EXPECT_EQ(e["reward"], 0) << "a loss while driving freely at " << t;
+            EXPECT_EQ(coinsAfter, coins) << t;
+            EXPECT_EQ(rankAfter, rank) << t;
+        } else {
+            const int reward = e["reward"];
+            const auto offer = std::find_if(offers.rbegin(), offers.rend(),
+                                            [&](const json& o) { return o["id"] == e["mission"]; });
+            ASSERT_NE(offer, offers.rend()) << "a result of a call never offered at " << t;
+            EXPECT_EQ((*offer)["reward"], reward) << "the offer's reward is paid at " << t;
+            if (event == "win") {
+                ++wins;
+                EXPECT_EQ((*offer)["kind"], "Arrest") << t;
+                EXPECT_EQ(coinsAfter, coins + reward) << "win at " << t;
+                EXPECT_EQ(rankAfter, std::clamp(std::max(rank, 0) + reward, 0, topRank)) << t;
+            } else {
+                ++losses;
+                EXPECT_EQ(coinsAfter, coins) << "a loss takes no coins, at " << t;
+                EXPECT_EQ(rankAfter, std::clamp(rank - LostPoints(reward), -1, topRank)) << t;
+            }
+        }
+        coins = coinsAfter;
+        rank = rankAfter;
+    }
+    EXPECT_GE(wins, 1) << "wins " << wins << ", losses " << losses << "; trace " << run.tracePath;
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+// The citypatrol executable run as a separate process, as a player starts it: its exit code,
+// what it wrote to stderr and, sampled while it ran, its resident memory.
+class GameProcess {
+public:
+    struct Result {
+        int exitCode = -1;
+        std::string errors;            // stderr
+        std::vector<long> residentKb;  // one sample every `sampleEvery`
+    };
+
+    // Runs the game with `args` and waits for it. `extraEnvironment` entries ("NAME=value")
+    // are added to, or replace, the test's own environment.
+    static Result Run(const std::vector<std::string>& args,
+                      const std::vector<std::string>& extraEnvironment = {},
+                      std::chrono::milliseconds sampleEvery = std::chrono::milliseconds(200)) {
+        const std::string errorsPath = TempFile("stderr");
+        const std::string outputPath = TempFile("stdout");
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, outputPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, errorsPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> argv{CITYPATROL_EXE};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const std::vector<std::string> env = Environment(extraEnvironment);
+        std::vector<char*> argp = Pointers(argv), envp = Pointers(env);
+        pid_t pid = 0;
+        Result result;
+        if (posix_spawn(&pid, argv[0].c_str(), &files, nullptr, argp.data(), envp.data()) != 0) {
+            posix_spawn_file_actions_destroy(&files);
+            result.errors = "could not start " + argv[0];
+            return result;
+        }
+        posix_spawn_file_actions_destroy(&files);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (const long kb = ResidentKb(pid); kb > 0) result.residentKb.push_back(kb);
+            std::this_thread::sleep_for(sampleEvery);
+        }
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        result.errors = Read(errorsPath);
+        return result;
+    }
+
+    static std::string TempFile(const std::string& what) {
+        static int serial = 0;
+        return ::testing::TempDir() + "citypatrol-" + std::to_string(::getpid()) + "-" +
+               std::to_string(++serial) + "-" + what;
+    }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    static std::vector<std::string> Environment(const std::vector<std::string>& extra) {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const std::string name = entry.substr(0, entry.find('='));
+            bool replaced = false;
+            for (const std::string& x : extra) replaced = replaced || x.rfind(name + "=", 0) == 0;
+            if (!replaced) env.push_back(entry);
+        }
+        env.insert(env.end(), extra.begin(), extra.end());
+        return env;
+    }
+
+    static std::vector<char*> Pointers(const std::vector<std::string>& strings) {
+        std::vector<char*> pointers;
+        for (const std::string& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
+    static long ResidentKb(pid_t pid) {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        }
+        return 0;
+    }
+};
