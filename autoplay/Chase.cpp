@@ -20,13 +20,15 @@ constexpr float markerJump = 70.0f;         // m/s: faster than any car, so a ne
 constexpr float wanderMin = 150.0f;         // m to the next random destination
 constexpr float wanderMax = 700.0f;
 constexpr int wanderTries = 20;
-constexpr float chaseKmh = 110.0f;      // on a straight, catching up
-constexpr float closingKmh = 30.0f;     // at most this much faster than the suspect, pushing
-constexpr float approachKmh = 15.0f;    // faster than the suspect, closing in
-constexpr float dropBackKmh = 20.0f;    // slower than a suspect the car has overtaken
-constexpr float offRoadGoal = 20.0f;    // m of route left when the car leaves the roads
-constexpr float contactGap = 5.0f;      // m between the two cars' middles when they touch
-constexpr float arrivalMargin = 10.0f;  // km/h over the suspect's speed where it is now
+constexpr float chaseKmh = 110.0f;       // on a straight, catching up
+constexpr float closingKmh = 30.0f;      // at most this much faster than the suspect, pushing
+constexpr float approachKmh = 15.0f;     // faster than the suspect, closing in
+constexpr float dropBackKmh = 20.0f;     // slower than a suspect the car has overtaken
+constexpr float slowSuspectKmh = 15.0f;  // a suspect this slow is pushed whichever way it faces
+constexpr float sameWayCosine = 0.5f;    // 60 degrees between the two headings
+constexpr float offRoadGoal = 20.0f;     // m of route left when the car leaves the roads
+constexpr float contactGap = 5.0f;       // m between the two cars' middles when they touch
+constexpr float arrivalMargin = 10.0f;   // km/h over the suspect's speed where it is now
 constexpr float wanderKmh = 60.0f;
 // Where the tracks end the suspect may turn any way: the car must be able to follow it there.
 constexpr float turnKmh = 30.0f;
@@ -100,11 +102,16 @@ Chase::Plan Chase::Pursue(const CarView& car, const Vector3& suspect, float dt) 
     const Vector3 ahead = suspect + suspectVelocity_ * std::min(reach, maxLead);
     if (distance < ramRange) {
         // Pushing: never a touch of the brake, the gas on up to a good deal more than the
-        // suspect's speed, so the cars stay in contact. Once past it, the car drops back and
-        // lets it come in front again.
-        if (Vector3::Dot(to.normalized(), car.forward) > 0.0f)
-            return {ahead, suspectKmh + closingKmh, true};
-        return {suspect, std::max(suspectKmh - dropBackKmh, 0.0f), false};
+        // suspect's speed, so the cars stay in contact, as long as both go the same way. A
+        // suspect turning off is followed a little faster than it goes, so the car can still
+        // turn; once past it, the car drops back and lets it come in front again.
+        if (Vector3::Dot(to.normalized(), car.forward) <= 0.0f)
+            return {suspect, std::max(suspectKmh - dropBackKmh, 0.0f), false};
+        const bool sameWay =
+            suspectKmh < slowSuspectKmh ||
+            Vector3::Dot(suspectVelocity_.normalized(), car.forward) > sameWayCosine;
+        if (sameWay) return {ahead, suspectKmh + closingKmh, true};
+        return {ahead, suspectKmh + approachKmh, false};
     }
     // Along the roads as fast as they allow to where the suspect is (not where it may go: it
     // turns where it likes), arriving a little faster than it goes, so the car can still turn
