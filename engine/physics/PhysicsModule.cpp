@@ -13,6 +13,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SparseDynamicsWorld.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace engine {
@@ -26,8 +27,9 @@ namespace {
 constexpr float WorldLimit = 100000.0f;
 // A kinematic body that jumps farther than this in one step was teleported, not moved (m).
 constexpr float KinematicTeleport = 5.0f;
-// Steps a kinematic body stands still before it sleeps.
-constexpr int KinematicRestSteps = 10;
+// Steps a kinematic body stands still before the world may skip its unchanged state: after one
+// step its velocity, from two equal poses, is the same every step.
+constexpr int KinematicRestSteps = 2;
 
 btTransform PoseOf(const Collider* c) {
     const Transform* t = c->transform();
@@ -392,6 +394,7 @@ void PhysicsModule::Rebuild(Rigidbody* b) {
     world_.AddBody(s.body.get());
     s.inWorld = true;
     s.stillSteps = 0;
+    world_.sparse().Wake(*s.body);
     if (b->isKinematic()) {
         s.body->forceActivationState(DISABLE_DEACTIVATION);
     } else if (!s.stopped) {
@@ -424,6 +427,7 @@ void PhysicsModule::SyncIn(float dt) {
         if (s.moved || !b->isKinematic()) {
             s.moved = false;
             s.stillSteps = 0;
+            world_.sparse().Wake(*s.body);
             SyncBody(b, dt);
         } else {
             s.preStepVelocity = Vector3::zero();
@@ -436,12 +440,13 @@ void PhysicsModule::SyncIn(float dt) {
     for (Collider* c : movedStatics_) SyncStatic(c);
 }
 
-// A kinematic body that has stood still for a while sleeps: Bullet then skips its bounds and its
-// velocity every step. Moving it wakes it (SyncBody).
+// A kinematic body that stands still keeps its bounds and its velocity: the world need not work
+// them out again every step (SparseDynamicsWorld). It still sees the body as awake, so nothing
+// else changes, and moving it ends the rest (SyncIn).
 void PhysicsModule::RestKinematic(Rigidbody* body) {
     auto& s = body->physicsState();
-    if (++s.stillSteps != KinematicRestSteps) return;
-    s.body->forceActivationState(ISLAND_SLEEPING);
+    if (s.stillSteps >= KinematicRestSteps || ++s.stillSteps < KinematicRestSteps) return;
+    if (s.inWorld) world_.sparse().Rest(*s.body);
 }
 
 void PhysicsModule::NoteMoved(Transform* transform, std::vector<Collider*>& statics) {
@@ -472,7 +477,6 @@ void PhysicsModule::SyncBody(Rigidbody* b, float dt) {
             const Quaternion q = FromBt(current.getRotation());
             t->SetPositionAndRotation(FromBt(current.getOrigin()) - q * b->centerOfMass(), q);
         } else if (b->isKinematic()) {
-            if (!rb.isActive()) rb.forceActivationState(DISABLE_DEACTIVATION);
             const Vector3 to = t->position();
             const Vector3 moved = to - s.kinematicPosition;
             rb.setWorldTransform(frame);

@@ -89,6 +89,10 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
+btDiscreteDynamicsWorld& PhysicsWorld::dynamics() {
+    return *dynamics_;
+}
+
 void PhysicsWorld::AddBody(btRigidBody* body) {
     dynamics_->addRigidBody(body);
 }

@@ -18,6 +18,7 @@ class btSequentialImpulseConstraintSolver;
 namespace engine {
 
 class Collider;
+class SparseDynamicsWorld;
 struct PhysicsTag;
 
 // The Bullet world and the rules of who may touch whom: the layer matrix (checked per collider,
@@ -33,7 +34,8 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+    btDiscreteDynamicsWorld& dynamics();
+    SparseDynamicsWorld& sparse() { return *dynamics_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
     LayerCollisionMatrix& layers() { return layers_; }
     const LayerCollisionMatrix& layers() const { return layers_; }
@@ -65,7 +67,7 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+    std::unique_ptr<SparseDynamicsWorld> dynamics_;
 };
 
 }  // namespace engine

@@ -12,8 +12,9 @@ bool Static(const btCollisionObject* object) {
     return object->isStaticObject() && !object->isKinematicObject() && !btRigidBody::upcast(object);
 }
 
-bool SleepingStatic(const btCollisionObject* object) {
-    return Static(object) && object->getActivationState() == ISLAND_SLEEPING;
+bool Quiet(const btCollisionObject* object) {
+    return (Static(object) && object->getActivationState() == ISLAND_SLEEPING) ||
+           SparseDynamicsWorld::resting(*object);
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ SparseDynamicsWorld::SparseDynamicsWorld(btDispatcher* dispatcher,
                                          btBroadphaseInterface* broadphase,
                                          btConstraintSolver* solver,
                                          btCollisionConfiguration* configuration)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration),
+      tree_(dynamic_cast<btDbvtBroadphase*>(broadphase)) {
     m_islandManager->~btSimulationIslandManager();
     btAlignedFree(m_islandManager);
     void* memory = btAlignedAlloc(sizeof(SparseIslandManager), 16);
@@ -36,9 +38,51 @@ const btAlignedObjectArray<btCollisionObject*>& SparseDynamicsWorld::movers() {
     moversDirty_ = false;
     movers_.resize(0);
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
-        if (!SleepingStatic(m_collisionObjects[i])) movers_.push_back(m_collisionObjects[i]);
+        if (!Quiet(m_collisionObjects[i])) movers_.push_back(m_collisionObjects[i]);
     }
     return movers_;
+}
+
+// What the island passes leave on a kinematic body every step; they no longer visit it.
+void SparseDynamicsWorld::Rest(btRigidBody& body) {
+    if (resting(body) || !body.isKinematicObject()) return;
+    body.setUserIndex2(restingMark);
+    body.setIslandTag(-1);
+    body.setCompanionId(-2);
+    body.setHitFraction(btScalar(1.0));
+    Unlist(body.getBroadphaseHandle());
+    moversDirty_ = true;
+}
+
+void SparseDynamicsWorld::Wake(btRigidBody& body) {
+    if (!resting(body)) return;
+    body.setUserIndex2(0);
+    Relist(body.getBroadphaseHandle());
+    moversDirty_ = true;
+}
+
+void SparseDynamicsWorld::Unlist(btBroadphaseProxy* handle) {
+    auto* proxy = static_cast<btDbvtProxy*>(handle);
+    if (!tree_ || !proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT) return;
+    btDbvtProxy*& list = tree_->m_stageRoots[proxy->stage];
+    if (proxy->links[0]) {
+        proxy->links[0]->links[1] = proxy->links[1];
+    } else {
+        list = proxy->links[1];
+    }
+    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+    proxy->links[0] = proxy->links[1] = nullptr;
+}
+
+// Back on the list its stage names, where the broadphase's next update of it looks for it.
+void SparseDynamicsWorld::Relist(btBroadphaseProxy* handle) {
+    auto* proxy = static_cast<btDbvtProxy*>(handle);
+    if (!tree_ || !proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT) return;
+    btDbvtProxy*& list = tree_->m_stageRoots[proxy->stage];
+    proxy->links[0] = nullptr;
+    proxy->links[1] = list;
+    if (list) list->links[0] = proxy;
+    list = proxy;
 }
 
 void SparseDynamicsWorld::updateAabbs() {
@@ -69,6 +113,7 @@ void SparseDynamicsWorld::addCollisionObject(btCollisionObject* object, int grou
 }
 
 void SparseDynamicsWorld::removeCollisionObject(btCollisionObject* object) {
+    if (btRigidBody* body = btRigidBody::upcast(object)) Wake(*body);
     btDiscreteDynamicsWorld::removeCollisionObject(object);
     moversDirty_ = true;
 }
@@ -84,6 +129,7 @@ void SparseDynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
 }
 
 void SparseDynamicsWorld::removeRigidBody(btRigidBody* body) {
+    Wake(*body);
     btDiscreteDynamicsWorld::removeRigidBody(body);
     moversDirty_ = true;
 }

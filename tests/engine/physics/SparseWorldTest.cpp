@@ -67,8 +67,10 @@ struct Scene {
     }
 };
 
-// A pile of boxes tumbling on a floor among many static blocks, a kinematic pusher, and objects
-// leaving and entering mid-run, which reorders Bullet's object array.
+// A pile of boxes tumbling on a floor among many static blocks, a kinematic pusher that stops for
+// a while and sets off again, parked kinematic boxes, and objects leaving and entering mid-run,
+// which reorders Bullet's object array. The sparse world is told when a kinematic body rests,
+// two steps after it last moved, as the physics module tells it.
 std::vector<btTransform> Simulate(bool sparse) {
     Scene scene(sparse);
     scene.Static(btVector3(0, -0.5f, 0), &scene.slab);
@@ -78,15 +80,30 @@ std::vector<btTransform> Simulate(bool sparse) {
     for (int i = 0; i < 12; ++i)
         scene.Body(btVector3((i % 4) * 0.9f, 1.0f + i * 1.1f, (i / 4) * 0.7f), 1.0f);
     btRigidBody* pusher = scene.Body(btVector3(-6, 0.6f, 0.5f), 0.0f, true);
+    btRigidBody* parked = scene.Body(btVector3(2.5f, 0.5f, 1.0f), 0.0f, true);
+    btRigidBody* leaving = scene.Body(btVector3(-2.0f, 0.5f, 2.5f), 0.0f, true);
+    auto* world = dynamic_cast<engine::SparseDynamicsWorld*>(scene.world.get());
     btTransform pose = pusher->getWorldTransform();
     for (int step = 0; step < 400; ++step) {
-        pose.setOrigin(pose.getOrigin() + btVector3(0.03f, 0, 0));
-        pusher->setWorldTransform(pose);
+        const bool pushing = step < 120 || step >= 220;
+        if (pushing) {
+            if (world) world->Wake(*pusher);
+            pose.setOrigin(pose.getOrigin() + btVector3(0.03f, 0, 0));
+            pusher->setWorldTransform(pose);
+        } else if (world && step == 122) {
+            world->Rest(*pusher);
+        }
+        if (world && step == 2) {
+            world->Rest(*parked);
+            world->Rest(*leaving);
+        }
+        if (step == 180) scene.world->removeRigidBody(leaving);
         if (step == 100) scene.world->removeCollisionObject(scene.statics[7].get());
         if (step == 150) scene.world->removeRigidBody(scene.bodies[3].get());
         if (step == 200) scene.world->addRigidBody(scene.bodies[3].get());
         if (step == 250) scene.Static(btVector3(1, 0.5f, -2), &scene.box);
         if (step == 300) scene.world->addCollisionObject(scene.statics[7].get());
+        if (step == 320) scene.world->addRigidBody(leaving);
         scene.world->stepSimulation(0.02f, 0);
     }
     std::vector<btTransform> poses;
