@@ -23,6 +23,8 @@ TEST(CommandLineTest, AcceptsGoodOptionsAndRefusesBadOnes) {
         {{"--seed", "-3"}, false},
         {{"--seed", "12x"}, false},
         {{"--scene", ""}, false},
+        {{"--headless", "--autoplay", "--random-inputs", "--bench"}, true},
+        {{"--random-inputs"}, false},
     };
     for (const Case& c : cases) {
         CommandLine options;
@@ -37,6 +39,11 @@ TEST(CommandLineTest, ReadsValues) {
     EXPECT_DOUBLE_EQ(*options.seconds, 3.0);
     EXPECT_EQ(*options.channel, "overseas");
     EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.autoplay);
+    ASSERT_TRUE(CommandLine::Parse({"--autoplay", "--bench"}, options).empty());
+    EXPECT_TRUE(options.autoplay);
+    EXPECT_TRUE(options.bench);
+    EXPECT_FALSE(options.randomInputs);
 }
 
 TEST(CommandLineTest, ScreenshotRunsTwoSecondsUnlessToldOtherwise) {
