@@ -51,8 +51,8 @@ TEST(AutoplaySoakTest, RandomInputsForMinutesLeaveNoCrashNoBadPoseAndFlatMemory)
     const long last = Median({rss.begin() + 2 * third, rss.end()});
     std::cout << "resident memory, median of each third of the run: "
               << Median({rss.begin(), rss.begin() + third}) / 1024 << ", " << middle / 1024 << ", "
-              << last / 1024 << " MB; peak "
-              << *std::max_element(rss.begin(), rss.end()) / 1024 << " MB\n";
+              << last / 1024 << " MB; peak " << *std::max_element(rss.begin(), rss.end()) / 1024
+              << " MB\n";
     EXPECT_LE(last, middle + std::max(middle / 10, 24L * 1024))
         << "resident memory grew from " << middle / 1024 << " MB to " << last / 1024 << " MB";
 }
