@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/Config.h"
-#include "vehiclekit/VehicleController.h"
 #include "core/Health.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
@@ -20,25 +19,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/PlayerPrefs.h"
-
-// Log lines of a test, instead of stderr.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = engine::Debug::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { engine::Debug::SetSink(previous_); }
-    int Count(std::string_view part) const {
-        return static_cast<int>(std::count_if(
-            lines.begin(), lines.end(),
-            [part](const std::string& l) { return l.find(part) != std::string::npos; }));
-    }
-    std::vector<std::string> lines;
-
-private:
-    engine::Debug::Sink previous_;
-};
+#include "tests/support/LogCapture.h"
+#include "vehiclekit/VehicleController.h"
 
 // The run's trace, in a file of the test's own.
 class TraceCapture {

@@ -17,25 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "missions/ManageMission.h"
-
-// Log lines of a test, instead of stderr.
-class HudLog {
-public:
-    HudLog() {
-        previous_ = engine::Debug::SetSink(
-            [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~HudLog() { engine::Debug::SetSink(previous_); }
-    int Count(std::string_view part) const {
-        return static_cast<int>(std::count_if(
-            lines.begin(), lines.end(),
-            [part](const std::string& l) { return l.find(part) != std::string::npos; }));
-    }
-    std::vector<std::string> lines;
-
-private:
-    engine::Debug::Sink previous_;
-};
+#include "tests/support/LogCapture.h"
 
 // A new player in a fresh process, on a 1280 x 720 screen, with a runtime of the test's own.
 class HudTest : public ::testing::Test {
@@ -59,6 +41,6 @@ protected:
         return car;
     }
 
-    HudLog log;
+    LogCapture log;
     engine::Runtime runtime;
 };

@@ -47,7 +47,7 @@ TEST_F(GyroTest, OneBarAndNoSiren) {
     EXPECT_FALSE(gyro->gyro1->isActive);
     gyro->SetForceGyro(true);
     EXPECT_TRUE(gyro->gyro1->isActive);
-    EXPECT_EQ(log.problems, 0);
+    EXPECT_EQ(log.problems(), 0);
 }
 
 TEST_F(GyroTest, FlaresPulseOutOfPhaseWithinRange) {

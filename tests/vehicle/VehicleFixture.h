@@ -28,6 +28,7 @@
 #include "engine/render/LensFlare.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiModule.h"
+#include "tests/support/LogCapture.h"
 #include "vehicle/CarPhysics.h"
 #include "vehicle/FlipHelper.h"
 #include "vehicle/GyroManage.h"
@@ -36,28 +37,6 @@
 #include "vehicle/PlayerCarLayer.h"
 #include "vehicle/PlayerMove.h"
 #include "vehiclekit/VehicleController.h"
-
-// Log lines of a test, instead of stderr.
-class VehicleLog {
-public:
-    VehicleLog() {
-        previous_ = engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
-            lines.emplace_back(line);
-            if (level != engine::LogLevel::Info) ++problems;
-        });
-    }
-    ~VehicleLog() { engine::Debug::SetSink(previous_); }
-    int Count(std::string_view part) const {
-        return static_cast<int>(std::count_if(
-            lines.begin(), lines.end(),
-            [part](const std::string& l) { return l.find(part) != std::string::npos; }));
-    }
-    std::vector<std::string> lines;
-    int problems = 0;
-
-private:
-    engine::Debug::Sink previous_;
-};
 
 // A fresh game state, a headless runtime with input, UI and silent audio on an 800 × 480 screen,
 // and builders for the small scenes the player-car tests drive: one physics step per frame, so
@@ -180,6 +159,6 @@ protected:
 
     void Run(float seconds) { runtime.RunFor(seconds); }
 
-    VehicleLog log;
+    LogCapture log;
     engine::Runtime runtime;
 };

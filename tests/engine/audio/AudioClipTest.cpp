@@ -7,21 +7,10 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
-
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Debug::SetSink([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
-    }
-    ~LogCapture() { Debug::SetSink(previous_); }
-    std::vector<std::string> lines;
-
-private:
-    Debug::Sink previous_;
-};
 
 TEST(AudioClipTest, RefusesShapesItCannotPlay) {
     LogCapture log;

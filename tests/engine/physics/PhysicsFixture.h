@@ -14,26 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-
-// Warnings and errors of a test, instead of stderr.
-class PhysicsLog {
-public:
-    PhysicsLog() {
-        previous_ = engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
-            if (level != engine::LogLevel::Info) lines.emplace_back(line);
-        });
-    }
-    ~PhysicsLog() { engine::Debug::SetSink(previous_); }
-    int Count(std::string_view part) const {
-        return static_cast<int>(std::count_if(
-            lines.begin(), lines.end(),
-            [part](const std::string& l) { return l.find(part) != std::string::npos; }));
-    }
-    std::vector<std::string> lines;
-
-private:
-    engine::Debug::Sink previous_;
-};
+#include "tests/support/LogCapture.h"
 
 // A runtime with a few builders for the small scenes the physics tests use.
 class PhysicsTest : public ::testing::Test {

@@ -169,12 +169,12 @@ TEST_F(PhysicsTest, NonFiniteInputIsRejectedWithOneLogLineAndNeverReachesTheWorl
         },
     };
     for (const auto& input : inputs) {
-        PhysicsLog log;
+        LogCapture log(engine::LogLevel::Warning);
         input();
         EXPECT_EQ(log.lines.size(), 1u);
     }
     {
-        PhysicsLog log;
+        LogCapture log(engine::LogLevel::Warning);
         box->transform()->SetPosition({NAN, 0, 0});
         Run(0.05f);
         EXPECT_EQ(log.lines.size(), 1u) << "a transform set to NaN is refused at the next step";
@@ -186,7 +186,7 @@ TEST_F(PhysicsTest, NonFiniteInputIsRejectedWithOneLogLineAndNeverReachesTheWorl
 }
 
 TEST_F(PhysicsTest, BodyFallingOutOfTheWorldIsReportedOnceAndStopped) {
-    PhysicsLog log;
+    LogCapture log(engine::LogLevel::Warning);
     GameObject* box = Box("Lost", {0, 0, 0}, {1, 1, 1});
     PhysicsModule::Get()->SetKillHeight(-50.0f);
     Run(6.0f);

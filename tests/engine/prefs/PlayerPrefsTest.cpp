@@ -9,14 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "TempFolder.h"
 #include "engine/core/Trace.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
 
-using test::LogCapture;
 using test::TempFolder;
 
 // Each test runs once with values only in memory and once through a store that is closed and
@@ -140,12 +139,12 @@ TEST_P(PlayerPrefsTest, DeleteAllClearsTheStoreButKeepsKeysSetAfterIt) {
 
 TEST_P(PlayerPrefsTest, NonFiniteFloatsAreRefusedAndTheOldValueKept) {
     PlayerPrefs::SetFloat("fuel", 0.75f);
-    LogCapture log;
+    LogCapture log(LogLevel::Warning);
     PlayerPrefs::SetFloat("fuel", NAN);
     PlayerPrefs::SetFloat("fuel", INFINITY);
     PlayerPrefs::SetFloat("maxspeed", -INFINITY);
     Reopen();
-    EXPECT_EQ(log.lines().size(), 3u) << log.text();
+    EXPECT_EQ(log.lines.size(), 3u) << log.text();
     EXPECT_EQ(PlayerPrefs::GetFloat("fuel"), 0.75f);
     EXPECT_FALSE(PlayerPrefs::HasKey("maxspeed"));
 }
@@ -187,12 +186,12 @@ TEST(PlayerPrefsStore, AFailedSaveKeepsTheChangesForTheNextOne) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    LogCapture log;
+    LogCapture log(LogLevel::Warning);
     PlayerPrefs::SetInt("coins", 900);
     PlayerPrefs::Save();
     PlayerPrefs::SetInt("rank", 2);
     PlayerPrefs::Save();
-    EXPECT_EQ(log.lines().size(), 1u) << log.text();
+    EXPECT_EQ(log.lines.size(), 1u) << log.text();
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "TempFolder.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/support/LogCapture.h"
 #include "writer/CrashGeneration.h"
 
 extern char** environ;
@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CrashGeneration;
-using test::LogCapture;
 using test::TempFolder;
 
 struct Writer {
@@ -97,11 +96,11 @@ TEST(PrefsCrash, EveryKillLeavesEachKeyAtItsOldOrItsNewValue) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer ended by itself with code " << WEXITSTATUS(status);
 
-        LogCapture log;
+        LogCapture log(LogLevel::Warning);
         PrefMap values;
         auto store = PrefsStore::Open(folder.path(), values);
         ASSERT_NE(store, nullptr);
-        ASSERT_TRUE(log.lines().empty()) << log.text();
+        ASSERT_TRUE(log.lines.empty()) << log.text();
         int generation = 0;
         ASSERT_TRUE(OneGeneration(values, generation));
         ASSERT_GE(generation, last) << "a committed save was lost";

@@ -8,17 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "StoreFiles.h"
 #include "TempFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using test::LogCapture;
 using test::StoreFiles;
 using test::TempFolder;
 
@@ -86,7 +85,7 @@ TEST_P(ReadOnlyStore, IsReadWarnedAboutOnceAndLeftAsItIs) {
     SetMode(folder.path(), c.folderMode);
 
     EXPECT_CHILD_PASSES([&] {
-        LogCapture log;
+        LogCapture log(LogLevel::Warning);
         PlayerPrefs::Open(folder.path());
         EXPECT_FALSE(PlayerPrefs::persistent());
         EXPECT_EQ(PlayerPrefs::GetInt("coins"), 800);
@@ -96,8 +95,8 @@ TEST_P(ReadOnlyStore, IsReadWarnedAboutOnceAndLeftAsItIs) {
         PlayerPrefs::Save();
         PlayerPrefs::Close();
         EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1800) << "the game plays on in memory";
-        ASSERT_EQ(log.lines().size(), 1u) << log.text();
-        EXPECT_NE(log.lines()[0].find("memory only"), std::string::npos) << log.text();
+        ASSERT_EQ(log.lines.size(), 1u) << log.text();
+        EXPECT_NE(log.lines[0].find("memory only"), std::string::npos) << log.text();
     });
     EXPECT_EQ(StoreFiles::Read(folder / "prefs.db"), bytes);
     EXPECT_TRUE(StoreFiles::DamagedCopies(folder.path()).empty());
@@ -119,14 +118,14 @@ TEST(PrefsReadOnly, AFolderWhereNoStoreCanBeMadeKeepsValuesInMemory) {
     TempFolder folder;
     SetMode(folder.path(), kReadOnlyFolder);
     EXPECT_CHILD_PASSES([&] {
-        LogCapture log;
+        LogCapture log(LogLevel::Warning);
         PlayerPrefs::Open(folder.path());
         PlayerPrefs::SetInt("rank", 4);
         PlayerPrefs::Save();
         EXPECT_FALSE(PlayerPrefs::persistent());
         EXPECT_EQ(PlayerPrefs::GetInt("rank"), 4);
         PlayerPrefs::Close();
-        EXPECT_EQ(log.lines().size(), 1u) << log.text();
+        EXPECT_EQ(log.lines.size(), 1u) << log.text();
     });
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
@@ -137,13 +136,13 @@ TEST(PrefsReadOnly, AStoreNobodyMayReadIsKeptAsideAsDamaged) {
     const std::string bytes = StoreFiles::Read(folder / "prefs.db");
     SetMode(folder / "prefs.db", fs::perms::none);
     EXPECT_CHILD_PASSES([&] {
-        LogCapture log;
+        LogCapture log(LogLevel::Warning);
         PlayerPrefs::Open(folder.path());
         EXPECT_TRUE(PlayerPrefs::persistent());
         EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
         PlayerPrefs::Close();
-        ASSERT_EQ(log.lines().size(), 1u) << log.text();
-        EXPECT_NE(log.lines()[0].find("damaged"), std::string::npos) << log.text();
+        ASSERT_EQ(log.lines.size(), 1u) << log.text();
+        EXPECT_NE(log.lines[0].find("damaged"), std::string::npos) << log.text();
     });
     const auto copies = StoreFiles::DamagedCopies(folder.path());
     ASSERT_EQ(copies.size(), 1u);

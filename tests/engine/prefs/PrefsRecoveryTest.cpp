@@ -6,16 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "StoreFiles.h"
 #include "TempFolder.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using test::LogCapture;
 using test::StoreFiles;
 using test::TempFolder;
 
@@ -41,12 +40,12 @@ std::string ForeignDatabase(const fs::path& scratch) {
 // store in its place.
 void ExpectRepaired(const fs::path& folder, const LogCapture& log, const std::string& bytes,
                     const std::unique_ptr<PrefsStore>& store) {
-    ASSERT_EQ(log.lines().size(), 1u) << log.text();
-    EXPECT_NE(log.lines()[0].find("damaged"), std::string::npos) << log.text();
+    ASSERT_EQ(log.lines.size(), 1u) << log.text();
+    EXPECT_NE(log.lines[0].find("damaged"), std::string::npos) << log.text();
     const auto copies = StoreFiles::DamagedCopies(folder);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(StoreFiles::Read(copies[0]), bytes) << "the damaged file must be kept as it was";
-    EXPECT_NE(log.lines()[0].find(copies[0].filename().string()), std::string::npos);
+    EXPECT_NE(log.lines[0].find(copies[0].filename().string()), std::string::npos);
     ASSERT_NE(store, nullptr);
 }
 
@@ -69,15 +68,15 @@ TEST_P(BadStoreFile, IsKeptAsideAndAFreshStoreTakesItsPlace) {
 
     PrefMap values;
     {
-        LogCapture log;
+        LogCapture log(LogLevel::Warning);
         auto store = PrefsStore::Open(folder.path(), values);
         ExpectRepaired(folder.path(), log, bytes, store);
         EXPECT_TRUE(values.empty());
         ASSERT_TRUE(store->Commit({{"coins", 800}}, {"coins"}, false));
     }
-    LogCapture quiet;
+    LogCapture quiet(LogLevel::Warning);
     auto reopened = PrefsStore::Open(folder.path(), values);
-    EXPECT_TRUE(quiet.lines().empty()) << quiet.text();
+    EXPECT_TRUE(quiet.lines.empty()) << quiet.text();
     EXPECT_EQ(values, (PrefMap{{"coins", 800}}));
 }
 
@@ -112,13 +111,13 @@ TEST(PrefsRecovery, ATruncatedStoreGivesUpEveryRowBeforeTheCut) {
     fs::resize_file(folder / "prefs.db", size / 2);
     const std::string bytes = StoreFiles::Read(folder / "prefs.db");
 
-    LogCapture log;
+    LogCapture log(LogLevel::Warning);
     PrefMap values;
     auto store = PrefsStore::Open(folder.path(), values);
     ExpectRepaired(folder.path(), log, bytes, store);
     // Rows go to pages in key order, so the first half of the file holds about the first half.
     ExpectFaithfulSubset(values, original, original.size() * 2 / 5);
-    EXPECT_NE(log.lines()[0].find("recovered " + std::to_string(values.size())), std::string::npos);
+    EXPECT_NE(log.lines[0].find("recovered " + std::to_string(values.size())), std::string::npos);
 }
 
 TEST(PrefsRecovery, ADamagedPageInTheMiddleCostsOnlyTheRowsOnIt) {
@@ -131,7 +130,7 @@ TEST(PrefsRecovery, ADamagedPageInTheMiddleCostsOnlyTheRowsOnIt) {
     bytes.replace(middlePage * pageSize, pageSize, RandomBytes(pageSize, 9));
     StoreFiles::Write(folder / "prefs.db", bytes);
 
-    LogCapture log;
+    LogCapture log(LogLevel::Warning);
     PrefMap values;
     auto store = PrefsStore::Open(folder.path(), values);
     ExpectRepaired(folder.path(), log, bytes, store);
@@ -146,11 +145,11 @@ TEST(PrefsRecovery, ALaterDamagedCopyNeverReplacesAnEarlierOne) {
     const std::string first = RandomBytes(5000, 1), second = RandomBytes(5000, 2);
     PrefMap values;
     for (const std::string& bytes : {first, second}) {
-        LogCapture log;
+        LogCapture log(LogLevel::Warning);
         fs::remove(folder / "prefs.db");
         StoreFiles::Write(folder / "prefs.db", bytes);
         PrefsStore::Open(folder.path(), values);
-        EXPECT_EQ(log.lines().size(), 1u) << log.text();
+        EXPECT_EQ(log.lines.size(), 1u) << log.text();
     }
     auto copies = StoreFiles::DamagedCopies(folder.path());
     ASSERT_EQ(copies.size(), 2u);
@@ -163,10 +162,10 @@ TEST(PrefsRecovery, ALogWithoutItsDatabaseIsKeptAsideBeforeAStoreIsCreated) {
     TempFolder folder;
     const std::string orphan = RandomBytes(4000, 3);
     StoreFiles::Write(folder / "prefs.db-wal", orphan);
-    LogCapture log;
+    LogCapture log(LogLevel::Warning);
     PrefMap values;
     auto store = PrefsStore::Open(folder.path(), values);
-    ASSERT_EQ(log.lines().size(), 1u) << log.text();
+    ASSERT_EQ(log.lines.size(), 1u) << log.text();
     ASSERT_NE(store, nullptr);
     std::vector<fs::path> keptLogs;
     for (const auto& entry : fs::directory_iterator(folder.path())) {

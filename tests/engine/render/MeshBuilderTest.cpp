@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "tests/engine/render/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -85,7 +85,7 @@ TEST(Mesh, MalformedTrianglesAndAttributesAreRefused) {
     Mesh mesh("broken");
     mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
     ASSERT_TRUE(mesh.SetTriangles({0, 1, 2}));
-    test::LogCapture log;
+    LogCapture log;
     EXPECT_FALSE(mesh.SetTriangles({0, 1}));
     EXPECT_FALSE(mesh.SetTriangles({0, 1, 3}));
     EXPECT_FALSE(mesh.SetTriangles({0, 1, 2}, 1));

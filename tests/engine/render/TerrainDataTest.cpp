@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/render/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -40,7 +40,7 @@ TEST(TerrainData, SplatMapStartsOnTheFirstLayerAndTakesBlocks) {
     EXPECT_FLOAT_EQ(data.GetAlphamap(6, 6, 0), 0.0f);
     EXPECT_FLOAT_EQ(data.GetAlphamap(3, 6, 0), 1.0f);
 
-    test::LogCapture log;
+    LogCapture log;
     EXPECT_FALSE(data.SetAlphamaps(7, 0, block));                   // past the edge
     EXPECT_FALSE(data.SetAlphamaps(0, 0, AlphamapArray(1, 1, 2)));  // wrong layer count
     EXPECT_FALSE(data.SetHeights(30, 0, 5, 1, {0, 0, 0, 0, 0}));

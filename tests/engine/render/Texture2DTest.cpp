@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/render/RenderTexture.h"
-#include "tests/engine/render/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -116,11 +116,11 @@ TEST(Texture2DCodec, BrokenImagesGiveThePlaceholderAndOneLogLine) {
         Texture2D tex(32, 32);
         tex.SetName("body");
         const auto before = tex.version();
-        test::LogCapture log;
+        LogCapture log;
         EXPECT_FALSE(tex.LoadImage(c.bytes)) << c.what;
         EXPECT_EQ(log.problems(), 1) << c.what;
-        ASSERT_EQ(log.lines().size(), 1u) << c.what;
-        EXPECT_NE(log.lines()[0].find("body"), std::string::npos) << log.lines()[0];
+        ASSERT_EQ(log.lines.size(), 1u) << c.what;
+        EXPECT_NE(log.lines[0].find("body"), std::string::npos) << log.lines[0];
         EXPECT_EQ(tex.width(), Texture2D::kPlaceholderSize) << c.what;
         EXPECT_EQ(tex.GetPixel32(0, 0), Color32(255, 0, 255, 255)) << c.what;
         EXPECT_EQ(tex.GetPixel32(Texture2D::kPlaceholderSize / 8, 0), Color32(0, 0, 0, 255));
@@ -158,7 +158,7 @@ TEST(Texture2D, BilinearSamplingBlendsNeighbours) {
 }
 
 TEST(Texture2D, BadSizesAndBlocksAreRefused) {
-    test::LogCapture log;
+    LogCapture log;
     Texture2D tex(4, 4);
     tex.Fill(Color::red());
     std::vector<Color> wrong(3, Color::blue());
@@ -202,7 +202,7 @@ TEST(Texture2D, ReadPixelsCopiesABlockOfTheActiveRenderTexture) {
     EXPECT_EQ(tex.GetPixel32(0, 0), Color32(0, 0, 0, 255));  // untouched
     RenderTexture::SetActive(nullptr);
 
-    test::LogCapture log;
+    LogCapture log;
     tex.ReadPixels(Rect(0, 0, 2, 2), 0, 0);
     EXPECT_EQ(log.problems(), 1);
 }
