@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/GriddedBroadphase.h"
 #include "engine/physics/PhysicsTag.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SparseDynamicsWorld.h"
@@ -69,7 +70,7 @@ private:
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get(), *this)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(std::make_unique<GriddedBroadphase>()),
       filter_(std::make_unique<BroadphaseFilter>(*this)),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<SparseDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
