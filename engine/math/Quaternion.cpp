@@ -135,10 +135,4 @@ bool Quaternion::isFinite() const {
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && std::isfinite(w);
 }
 
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    const Vector3 u{x, y, z};
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
 }  // namespace engine

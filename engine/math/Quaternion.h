@@ -40,7 +40,12 @@ struct Quaternion {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
                 w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
     }
-    Vector3 operator*(const Vector3& v) const;
+    // Inline: transforms, wheels and the traffic rotate vectors many times a step.
+    Vector3 operator*(const Vector3& v) const {
+        const Vector3 u{x, y, z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     constexpr bool operator==(const Quaternion& o) const {
         return x == o.x && y == o.y && z == o.z && w == o.w;
     }
