@@ -70,10 +70,44 @@ void GriddedBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dis
     btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
+// Bullet updates the trees and then, when the proxy's leaf changed, collides the leaf with both
+// trees; it marks a cleanup exactly then. The update is left to it, with the collision held back,
+// and the collision is done here through the columns.
 void GriddedBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
                                 const btVector3& aabbMax, btDispatcher* dispatcher) {
-    StartMoving(static_cast<btDbvtProxy*>(proxy));
+    auto* moved = static_cast<btDbvtProxy*>(proxy);
+    StartMoving(moved);
+    const bool cleanup = m_needcleanup;
+    const bool deferred = m_deferedcollide;
+    m_needcleanup = false;
+    m_deferedcollide = true;
     btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    m_deferedcollide = deferred;
+    const bool collide = m_needcleanup && !deferred;
+    m_needcleanup = cleanup || m_needcleanup;
+    if (collide) Collide(moved);
+}
+
+// The pairs btDbvt::collideTTpersistentStack finds for the leaf, first in the fixed tree and
+// then in the moving one, added in the order it finds them.
+void GriddedBroadphase::Collide(btDbvtProxy* moved) {
+    const btDbvtVolume& volume = moved->leaf->volume;
+    found_.clear();
+    if (!Gather(volume.Mins(), volume.Maxs(),
+                [&volume](const btVector3& mins, const btVector3& maxs) {
+                    return Overlaps(volume, mins, maxs);
+                })) {
+        PairAdder adder(*this);
+        m_sets[1].collideTTpersistentStack(m_sets[1].m_root, moved->leaf, adder);
+        m_sets[0].collideTTpersistentStack(m_sets[0].m_root, moved->leaf, adder);
+        return;
+    }
+    std::erase(found_, moved);
+    Order(true);
+    for (btDbvtProxy* other : found_) {
+        m_paircache->addOverlappingPair(other, moved);
+        ++m_newpairs;
+    }
 }
 
 void GriddedBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
@@ -154,6 +188,13 @@ void GriddedBroadphase::SettleStill() {
     }
 }
 
+void GriddedBroadphase::PairAdder::Process(const btDbvtNode* a, const btDbvtNode* b) {
+    if (a == b) return;
+    broadphase.m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(a->data),
+                                               static_cast<btDbvtProxy*>(b->data));
+    ++broadphase.m_newpairs;
+}
+
 // btDbvt::rayTestInternal's test of one node, on the same numbers.
 bool GriddedBroadphase::Passes(const Ray& ray, const btVector3& mins, const btVector3& maxs) {
     const btVector3 bounds[2] = {mins - ray.aabbMax, maxs - ray.aabbMin};
@@ -162,58 +203,73 @@ bool GriddedBroadphase::Passes(const Ray& ray, const btVector3& mins, const btVe
                       tmin, 0.f, ray.callback.m_lambda_max);
 }
 
-void GriddedBroadphase::Consider(const Ray& ray, const Filed& filed) {
-    if (!Passes(ray, filed.mins, filed.maxs)) return;
-    const btDbvtVolume& live = filed.proxy->leaf->volume;
-    if (Passes(ray, live.Mins(), live.Maxs())) found_.push_back(filed.proxy);
+// The trees' own overlap test.
+bool GriddedBroadphase::Overlaps(const btDbvtVolume& volume, const btVector3& mins,
+                                 const btVector3& maxs) {
+    return Intersect(volume, btDbvtVolume::FromMM(mins, maxs));
 }
 
-void GriddedBroadphase::Collect(const Ray& ray, const btVector3& rayTo) {
-    for (btDbvtProxy* proxy : moving_) {
-        const btDbvtVolume& live = proxy->leaf->volume;
-        if (Passes(ray, live.Mins(), live.Maxs())) found_.push_back(proxy);
-    }
-    for (const Filed& filed : wide_) Consider(ray, filed);
-    if (columns_.empty()) return;
+template <class Test>
+bool GriddedBroadphase::Gather(const btVector3& lo, const btVector3& hi, const Test& passes) {
     const btVector3 pad(QueryPad, QueryPad, QueryPad);
-    btVector3 lo = ray.from, hi = ray.from;
-    lo.setMin(rayTo);
-    hi.setMax(rayTo);
-    lo += ray.aabbMin - pad;
-    hi += ray.aabbMax + pad;
-    const int x0 = std::max(ColumnOf(lo.x()), 0),
-              x1 = std::min(ColumnOf(hi.x()), ColumnsPerSide - 1);
-    const int z0 = std::max(ColumnOf(lo.z()), 0),
-              z1 = std::min(ColumnOf(hi.z()), ColumnsPerSide - 1);
+    const int x0 = std::max(ColumnOf(lo.x() - pad.x()), 0);
+    const int x1 = std::min(ColumnOf(hi.x() + pad.x()), ColumnsPerSide - 1);
+    const int z0 = std::max(ColumnOf(lo.z() - pad.z()), 0);
+    const int z1 = std::min(ColumnOf(hi.z() + pad.z()), ColumnsPerSide - 1);
+    const int columns = std::max(x1 - x0 + 1, 0) * std::max(z1 - z0 + 1, 0);
+    if (!columns_.empty() && columns > MaxQueryColumns) return false;
+    const auto live = [&passes](const btDbvtProxy* proxy) {
+        return passes(proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs());
+    };
+    const auto consider = [&](const Filed& filed) {
+        if (passes(filed.mins, filed.maxs) && live(filed.proxy)) found_.push_back(filed.proxy);
+    };
+    for (btDbvtProxy* proxy : moving_) {
+        if (live(proxy)) found_.push_back(proxy);
+    }
+    for (const Filed& filed : wide_) consider(filed);
+    if (columns_.empty()) return true;
     for (int z = z0; z <= z1; ++z) {
         for (int x = x0; x <= x1; ++x) {
             for (const Filed& filed : columns_[static_cast<std::size_t>(z * ColumnsPerSide + x)])
-                Consider(ray, filed);
+                consider(filed);
         }
     }
+    return true;
+}
+
+// A proxy filed in several columns is found once for each.
+void GriddedBroadphase::Order(bool fixedFirst) {
+    std::sort(found_.begin(), found_.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+    std::sort(found_.begin(), found_.end(),
+              [fixedFirst](const btDbvtProxy* a, const btDbvtProxy* b) {
+                  if (InFixedTree(a) != InFixedTree(b)) return InFixedTree(a) == fixedFirst;
+                  return Precedes(a, b);
+              });
 }
 
 void GriddedBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
                                 btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
                                 const btVector3& aabbMax) {
-    const btVector3 extent = (rayTo - rayFrom).absolute() + (aabbMax - aabbMin);
-    const float columns = (extent.x() / ColumnSize + 2.0f) * (extent.z() / ColumnSize + 2.0f);
-    if (!(columns <= static_cast<float>(MaxQueryColumns))) {
+    btVector3 lo = rayFrom, hi = rayFrom;
+    lo.setMin(rayTo);
+    hi.setMax(rayTo);
+    const Ray ray{rayFrom, rayCallback, aabbMin, aabbMax};
+    found_.clear();
+    if (!Gather(lo + aabbMin, hi + aabbMax, [&ray](const btVector3& mins, const btVector3& maxs) {
+            return Passes(ray, mins, maxs);
+        })) {
         btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
         return;
     }
-    found_.clear();
-    Collect(Ray{rayFrom, rayCallback, aabbMin, aabbMax}, rayTo);
-    // A proxy filed in several columns is found once for each.
-    std::sort(found_.begin(), found_.end());
-    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
-    std::sort(found_.begin(), found_.end(), &GriddedBroadphase::Precedes);
+    Order(false);
     for (btDbvtProxy* proxy : found_) rayCallback.process(proxy);
 }
 
+// Both leaves are in the same tree.
 bool GriddedBroadphase::Precedes(const btDbvtProxy* a, const btDbvtProxy* b) {
     if (a == b) return false;
-    if (InFixedTree(a) != InFixedTree(b)) return !InFixedTree(a);
     const btDbvtNode* na = a->leaf;
     const btDbvtNode* nb = b->leaf;
     int da = DepthOf(na), db = DepthOf(nb);

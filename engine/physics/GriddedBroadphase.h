@@ -7,20 +7,22 @@
 
 namespace engine {
 
-// Bullet's tree broadphase, with ray and sweep queries that find their leaves through a grid of
-// columns instead of walking the trees. A city's thousands of colliders overlap too much for the
-// trees to cull a short ray well: a wheel's ray used to test a hundred nodes to reach two leaves.
+// Bullet's tree broadphase, with ray and sweep queries, and the search for the pairs of a proxy
+// that moved, finding their leaves through a grid of columns instead of walking the trees. A
+// city's thousands of colliders overlap too much for the trees to cull well: a wheel's ray used
+// to test a hundred nodes to reach two leaves, and every moving car's new bounds as many.
 //
-// Queries still see exactly what Bullet's walk would: a leaf is reached there if and only if the
-// ray passes its own bounds (every node's bounds hold its children's, and the test only grows
-// with the box), so the same test is run on the same leaf bounds, and the leaves are handed on in
-// the order the walk meets them (the moving tree first, a node's second child before its first).
-// Pairs, bounds and both trees are Bullet's own and untouched.
+// They still meet exactly what Bullet's walk would: a leaf is reached there if and only if it
+// passes the test itself (every node's bounds hold its children's, and both the ray test and the
+// overlap test only grow with the box), so the same test is run on the same leaf bounds, and the
+// leaves are taken in the order the walk meets them (a node's second child before its first; for
+// rays the moving tree first, for pairs the fixed one). The trees, their updates and the pair
+// cache are Bullet's own.
 //
 // A proxy whose bounds changed in the last steps is tested on its own; one that has kept still is
 // filed in the columns it covers with a copy of its bounds. Bullet only ever shrinks the bounds of
 // a proxy that is not updated (moving it to the fixed tree), so the copy holds the real bounds and
-// a ray that misses the copy misses the leaf.
+// whatever misses the copy misses the leaf.
 class GriddedBroadphase final : public btDbvtBroadphase {
 public:
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
@@ -60,9 +62,22 @@ private:
     void Unfile(btDbvtProxy* proxy);
     void File(btDbvtProxy* proxy);
     void SettleStill();
+    // What Bullet's tree collision does with a leaf pair it finds.
+    struct PairAdder : btDbvt::ICollide {
+        explicit PairAdder(GriddedBroadphase& broadphase) : broadphase(broadphase) {}
+        void Process(const btDbvtNode* a, const btDbvtNode* b) override;
+        GriddedBroadphase& broadphase;
+    };
+
+    void Collide(btDbvtProxy* moved);
     static bool Passes(const Ray& ray, const btVector3& mins, const btVector3& maxs);
-    void Consider(const Ray& ray, const Filed& filed);
-    void Collect(const Ray& ray, const btVector3& rayTo);
+    static bool Overlaps(const btDbvtVolume& volume, const btVector3& mins, const btVector3& maxs);
+    // Every proxy whose leaf passes `passes` into found_, from the columns under lo..hi (x, z);
+    // false, with nothing gathered, when that is too many columns.
+    template <class Test>
+    bool Gather(const btVector3& lo, const btVector3& hi, const Test& passes);
+    // found_ without repeats, in the order Bullet's walk meets the leaves.
+    void Order(bool fixedFirst);
     // Whether Bullet's walk meets leaf `a` before leaf `b`.
     static bool Precedes(const btDbvtProxy* a, const btDbvtProxy* b);
 

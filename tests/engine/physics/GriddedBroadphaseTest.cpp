@@ -30,9 +30,28 @@ struct Recorder : btBroadphaseRayCallback {
     std::vector<const btBroadphaseProxy*> seen;
 };
 
+// Records, for every pair the broadphase offers the pair cache, the proxy met by the moved one.
+struct PairRecorder : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        met.push_back(a == moved ? b : a);
+        return true;
+    }
+    const btBroadphaseProxy* moved = nullptr;
+    mutable std::vector<const btBroadphaseProxy*> met;
+};
+
+// Records the leaves a tree collision reaches, in order.
+struct LeafRecorder : btDbvt::ICollide {
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        if (a != b) met.push_back(static_cast<const btBroadphaseProxy*>(a->data));
+    }
+    std::vector<const btBroadphaseProxy*> met;
+};
+
 // A broadphase full of boxes the size of a city's, some of them moving, stopping, starting
 // again, going away or being added, a few too large for the columns or out beyond them. Every
-// query must hand on the proxies Bullet's own walk of the same trees reaches, in its order.
+// query must hand on the proxies Bullet's own walk of the same trees reaches, in its order, and a
+// moved proxy must meet the ones Bullet's collision of its leaf with the trees meets, in order.
 class GriddedBroadphaseTest : public ::testing::Test {
 protected:
     btDefaultCollisionConfiguration configuration;
@@ -40,6 +59,12 @@ protected:
     engine::GriddedBroadphase broadphase;
     std::mt19937 random{7};
     std::vector<btBroadphaseProxy*> proxies;
+    PairRecorder pairs;
+    std::size_t collided = 0;
+
+    GriddedBroadphaseTest() {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairs);
+    }
 
     float Uniform(float lo, float hi) {
         return std::uniform_real_distribution<float>(lo, hi)(random);
@@ -59,7 +84,23 @@ protected:
         Add(btVector3(3000, 0, 0), btVector3(5, 5, 5));
     }
     void Move(btBroadphaseProxy* proxy, const btVector3& by) {
+        pairs.moved = proxy;
+        pairs.met.clear();
+        // Bullet marks a cleanup exactly when the leaf changed and it collides it with the trees.
+        const bool cleanup = broadphase.m_needcleanup;
+        broadphase.m_needcleanup = false;
         broadphase.setAabb(proxy, proxy->m_aabbMin + by, proxy->m_aabbMax + by, &dispatcher);
+        LeafRecorder walked;
+        if (broadphase.m_needcleanup) {
+            const btDbvtNode* leaf = static_cast<btDbvtProxy*>(proxy)->leaf;
+            broadphase.m_sets[1].collideTTpersistentStack(broadphase.m_sets[1].m_root, leaf,
+                                                          walked);
+            broadphase.m_sets[0].collideTTpersistentStack(broadphase.m_sets[0].m_root, leaf,
+                                                          walked);
+        }
+        broadphase.m_needcleanup = broadphase.m_needcleanup || cleanup;
+        ASSERT_EQ(pairs.met, walked.met);
+        collided += walked.met.size() > 1 ? 1 : 0;
     }
     void Step(int step) {
         for (std::size_t i = 0; i < 60; ++i) {
@@ -87,7 +128,7 @@ protected:
     }
 };
 
-TEST_F(GriddedBroadphaseTest, QueriesSeeWhatTheTreesSeeInTheirOrder) {
+TEST_F(GriddedBroadphaseTest, QueriesAndMovesMeetWhatTheTreesMeetInTheirOrder) {
     AddCity();
     const btVector3 point(0, 0, 0);
     const btVector3 sphere(1.5f, 1.5f, 1.5f);
@@ -119,6 +160,7 @@ TEST_F(GriddedBroadphaseTest, QueriesSeeWhatTheTreesSeeInTheirOrder) {
     // The queries met leaves, and often more than one, so their order was put to the test.
     EXPECT_GT(reached, 3000u);
     EXPECT_GT(several, 1000u);
+    EXPECT_GT(collided, 500u) << "moved proxies met several others";
 }
 
 // Parked cars: kinematic bodies that drove a little and came to rest. The world takes them off
