@@ -109,6 +109,45 @@ TEST_F(PhysicsTest, HitsOnAChildColliderNameTheBodyAndTheRoot) {
     EXPECT_EQ(all[1].collider()->gameObject(), car);
 }
 
+// A car's parts on different layers: a query meets the parts its mask takes, whichever part of
+// the body they are, and passes through the others to what lies beyond.
+TEST_F(PhysicsTest, QueriesThroughABodyMeetOnlyThePartsTheirMaskTakes) {
+    StaticBox("Floor", {0, -0.5f, 0}, {20, 1, 20})->SetLayer(9);
+    GameObject* car = Box("Car", {0, 2, 0}, {2, 1, 4}, 1000.0f);
+    car->SetLayer(8);
+    car->GetComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* roof = GameObject::Create("Roof", car->transform());
+    roof->transform()->SetLocalPosition({0, 1, 0});
+    roof->AddComponent<BoxCollider>()->SetSize({2, 0.2f, 2});
+    roof->SetLayer(13);
+    Run(0.1f);
+
+    struct Case {
+        const char* name;
+        int mask;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"every layer", Physics::AllLayers, "Roof"},
+        {"the body's layer", 1 << 8, "Car"},
+        {"the roof's layer", 1 << 13, "Roof"},
+        {"neither part", (1 << 9) | (1 << 14), "Floor"},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, 20.0f, c.mask)) << c.name;
+        EXPECT_EQ(hit.collider()->gameObject()->name(), c.expected) << c.name;
+        ASSERT_TRUE(Physics::SphereCast({0, 10, 0}, 0.3f, {0, -1, 0}, hit, 20.0f, c.mask))
+            << c.name;
+        EXPECT_EQ(hit.collider()->gameObject()->name(), c.expected) << c.name;
+        const auto all = Physics::RaycastAll({0, 10, 0}, {0, -1, 0}, 20.0f, c.mask);
+        ASSERT_FALSE(all.empty()) << c.name;
+        EXPECT_EQ(all.front().collider()->gameObject()->name(), c.expected) << c.name;
+    }
+    EXPECT_EQ(Physics::OverlapSphere({0, 3, 0}, 0.5f, 1 << 13).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 3, 0}, 0.5f, 1 << 14).empty());
+}
+
 TEST_F(PhysicsTest, SphereCastsAndOverlapsFindTheRightColliders) {
     StaticBox("Wall", {0, 0, 10}, {4, 4, 1});
     GameObject* pole = StaticBox("Pole", {3, 0, 5}, {0.2f, 4, 0.2f});
