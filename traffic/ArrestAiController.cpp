@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/physics/QueryFilter.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "traffic/AITargetAllContainer.h"
@@ -114,11 +116,17 @@ void ArrestAiController::WaitForPlayer() {
 
 float ArrestAiController::Probe(const Vector3& origin, float angle, int length, float strength) {
     if (length <= 0) return 0.0f;
+    engine::PhysicsModule* physics = engine::PhysicsModule::Find();
+    if (!physics) return 0.0f;
     const engine::Transform* car = transform();
     const Vector3 direction = engine::Quaternion::AngleAxis(angle, car->up()) * car->forward();
+    engine::QueryFilter filter;
+    filter.layerMask = obstacleLayers;
+    filter.hitTriggers = false;
+    // The ray starts inside the car: leaving its own body out spares testing every part of it.
+    filter.ignoreBody = rigid.get();
     for (const engine::RaycastHit& hit :
-         engine::Physics::RaycastAll(origin, direction, static_cast<float>(length), obstacleLayers,
-                                     engine::QueryTriggerInteraction::Ignore)) {
+         physics->queries().RaycastAll(origin, direction, static_cast<float>(length), filter)) {
         // The car's own colliders do not count; the cars share a container, so "the same root
         // object" would not tell them apart.
         const engine::Collider* c = hit.collider();

@@ -136,6 +136,45 @@ TEST_F(TrafficCarTest, ASuspectDrivenIntoAWallBacksOutAndTurnsAway) {
     EXPECT_FALSE(car->crashed) << "walls do not crash a fleeing car";
 }
 
+// The suspect's rays start inside its own body, which never counts; what stands to one side of
+// its way, a wall or another car, turns it to the other side.
+TEST_F(TrafficCarTest, TheSuspectsRaysSteerItAwayFromWhatStandsAheadButNotFromItself) {
+    Network({{0, 0, 400}, {0, 0, -400}}, {{1}, {0}});
+    TrafficCar* car = AddCar(limitedLane, 500.0f);
+    TrafficCar* other = AddCar(limitedLane, 100.0f, 1);
+    Step();
+    Flee(car);
+    ArrestAiController& ai = *car->arrestAI;
+    Step();
+    EXPECT_FALSE(ai.raycasting) << "nothing around but its own body";
+    EXPECT_EQ(ai.rayInput, 0.0f);
+
+    GameObject* block = GameObject::Create("Block");
+    block->AddComponent<engine::BoxCollider>()->SetSize({3, 3, 3});
+    struct Case {
+        const char* name;
+        engine::Transform* obstacle;
+        float side;  // +1: to the right of the suspect's way
+        float lift;  // m above the suspect
+        float expectedSign;
+    };
+    const Case cases[] = {
+        {"a block to the right", block->transform(), 1.0f, 1.0f, -1.0f},
+        {"a block to the left", block->transform(), -1.0f, 1.0f, 1.0f},
+        {"a car to the right", other->transform(), 1.0f, 0.0f, -1.0f},
+        {"a car to the left", other->transform(), -1.0f, 0.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        block->transform()->SetPosition({0, -50, 0});
+        const engine::Transform* t = car->transform();
+        const Vector3 at = t->position() + t->forward() * 9.0f + t->right() * (4.0f * c.side);
+        c.obstacle->SetPositionAndRotation({at.x, t->position().y + c.lift, at.z}, t->rotation());
+        Step();
+        EXPECT_TRUE(ai.raycasting) << c.name;
+        EXPECT_GT(ai.rayInput * c.expectedSign, 0.0f) << c.name;
+    }
+}
+
 class FleeingTest : public TrafficCityTest, public ::testing::WithParamInterface<int> {};
 
 // A minute of flight under the suspect AI from wherever the traffic put the car.
