@@ -82,9 +82,13 @@ void Transform::SetRotation(const Quaternion& world) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
 
+// One touch of the subtree for both: a car's pose write would otherwise mark all its parts twice.
 void Transform::SetPositionAndRotation(const Vector3& world, const Quaternion& rotation) {
-    SetPosition(world);
-    SetRotation(rotation);
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    const Quaternion local =
+        parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
+    localRotation_ = local.normalized();
+    Touch();
 }
 
 void Transform::SetLocalPosition(const Vector3& local) {
@@ -218,7 +222,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
-        localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRotation : worldRotation;
+        localRotation_ =
+            parent_ ? Quaternion::Inverse(parent_->rotation()) * worldRotation : worldRotation;
         const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                        ps.z != 0 ? worldScale.z / ps.z : 0};
