@@ -86,19 +86,29 @@ Vector3 Route::DirectionAt(float along) const {
     return directions_[SegmentAt(std::clamp(along, 0.0f, length()))];
 }
 
-float Route::CurvatureAt(float along) const {
-    const float a = std::max(along - curveHalfSpan, 0.0f);
-    const float b = std::min(along + curveHalfSpan, length());
-    if (b - a < 0.5f) return 0.0f;
-    const float turn = engine::Mathf::DeltaAngle(yaws_[SegmentAt(a)], yaws_[SegmentAt(b)]);
-    return std::fabs(turn) * engine::Mathf::Deg2Rad / (b - a);
+// Where `along` lies, walking on from `from`, a segment at or before it.
+int Route::SegmentAfter(int from, float along) const {
+    const int last = static_cast<int>(points_.size()) - 2;
+    while (from < last && cumulative_[static_cast<std::size_t>(from) + 1] <= along) ++from;
+    return from;
 }
 
 float Route::SpeedLimit(float along, float ahead, float grip, float braking, float endSpeed) const {
     const float toEnd = std::max(length() - along, 0.0f);
     float limit = std::sqrt(endSpeed * endSpeed + 2.0f * braking * toEnd);
+    if (empty()) return limit;
+    // The bends are looked at in order, so the segments under them are walked to, not searched.
+    int before = SegmentAt(std::max(along - curveHalfSpan, 0.0f));
+    int after = SegmentAt(std::min(along + curveHalfSpan, length()));
     for (float s = along; s <= along + ahead && s < length(); s += limitSample) {
-        const float curvature = CurvatureAt(s);
+        // The heading's turn per metre (1/m) over the few metres either side of s.
+        const float a = std::max(s - curveHalfSpan, 0.0f);
+        const float b = std::min(s + curveHalfSpan, length());
+        before = SegmentAfter(before, a);
+        after = SegmentAfter(after, b);
+        if (b - a < 0.5f) continue;
+        const float turn = engine::Mathf::DeltaAngle(yaws_[before], yaws_[after]);
+        const float curvature = std::fabs(turn) * engine::Mathf::Deg2Rad / (b - a);
         if (curvature < 1e-4f) continue;
         const float corner = std::sqrt(grip / curvature);
         limit = std::min(limit, std::sqrt(corner * corner + 2.0f * braking * (s - along)));

@@ -33,8 +33,7 @@ public:
 
 private:
     int SegmentAt(float along) const;
-    // 1/m: how fast the heading turns around `along`.
-    float CurvatureAt(float along) const;
+    int SegmentAfter(int from, float along) const;
 
     std::vector<engine::Vector3> points_;
     std::vector<float> cumulative_;  // metres from the start to each point
