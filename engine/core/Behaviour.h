@@ -19,6 +19,8 @@ struct Collision2D;
 // Override the callbacks as public members; the runtime only calls the ones a class overrides.
 class Behaviour : public Component {
 public:
+    Behaviour() { behaviour_ = true; }
+
     virtual void Start() {}
     virtual void Update() {}
     virtual void FixedUpdate() {}

@@ -44,6 +44,7 @@ public:
     bool awoken() const { return awoken_; }
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class Runtime;
 
@@ -55,6 +56,7 @@ private:
     bool awoken_ = false;
     bool running_ = false;  // OnEnable has run and OnDisable has not
     bool pendingAwake_ = false;
+    bool behaviour_ = false;  // set by Behaviour, so a search for behaviours needs no cast
 };
 
 }  // namespace engine

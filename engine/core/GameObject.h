@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/CallbackMask.h"
@@ -54,7 +55,12 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+            // Every contact callback asks for the behaviours of both objects; they are marked.
+            if constexpr (std::is_same_v<T, Behaviour>) {
+                if (c->behaviour_) found.push_back(static_cast<Behaviour*>(c.get()));
+            } else if (auto* match = dynamic_cast<T*>(c.get())) {
+                found.push_back(match);
+            }
         }
         return found;
     }
@@ -63,7 +69,8 @@ public:
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (T* own = GetComponent<T>()) return own;
         for (Transform* child : transform_->children()) {
-            if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }
