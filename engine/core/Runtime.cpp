@@ -46,7 +46,9 @@ void Runtime::SetFrameDeltaTime(float seconds) {
     if (seconds > 0.0f && std::isfinite(seconds)) frameDeltaTime_ = seconds;
 }
 
-void Runtime::Frame() { Frame(frameDeltaTime_); }
+void Runtime::Frame() {
+    Frame(frameDeltaTime_);
+}
 
 void Runtime::RunFrames(int count) {
     for (int i = 0; i < count && !quitRequested_; ++i) Frame();
@@ -102,11 +104,13 @@ void Runtime::Timed(Behaviour* behaviour, F&& call) {
 void Runtime::RunStarts() {
     std::vector<Ref<Behaviour>> batch;
     batch.swap(pendingStart_);
-    std::stable_sort(batch.begin(), batch.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-        if (!a || !b) return static_cast<bool>(a) && !b;
-        return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
-                                                        : a->sequence_ < b->sequence_;
-    });
+    std::stable_sort(batch.begin(), batch.end(),
+                     [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+                         if (!a || !b) return static_cast<bool>(a) && !b;
+                         return a->executionOrder_ != b->executionOrder_
+                                    ? a->executionOrder_ < b->executionOrder_
+                                    : a->sequence_ < b->sequence_;
+                     });
     for (const Ref<Behaviour>& ref : batch) {
         Behaviour* b = ref.get();
         if (!b || b->started_ || !b->running_) continue;
@@ -155,11 +159,13 @@ void Runtime::AwakePending() {
     while (!pendingAwake_.empty()) {
         std::vector<Ref<Component>> batch;
         batch.swap(pendingAwake_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-            if (!a || !b) return static_cast<bool>(a) && !b;
-            return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
-                                                            : a->sequence_ < b->sequence_;
-        });
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const Ref<Component>& a, const Ref<Component>& b) {
+                             if (!a || !b) return static_cast<bool>(a) && !b;
+                             return a->executionOrder_ != b->executionOrder_
+                                        ? a->executionOrder_ < b->executionOrder_
+                                        : a->sequence_ < b->sequence_;
+                         });
         for (const Ref<Component>& ref : batch) {
             if (Component* c = ref.get()) {
                 c->pendingAwake_ = false;
@@ -221,7 +227,8 @@ void Runtime::HierarchyChanged(GameObject* root) {
     CollectSubtree(root, subtree);
     for (GameObject* go : subtree) {
         const Transform* parent = go->transform_->parent();
-        const bool active = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+        const bool active =
+            go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
         if (active == go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = active;
         // A callback may add components; walk by index.
@@ -282,7 +289,8 @@ void Runtime::DestroyNow(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     auto& owned = c->gameObject_->components_;
-    const auto it = std::find_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; });
+    const auto it =
+        std::find_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; });
     if (it != owned.end()) owned.erase(it);
 }
 
@@ -337,11 +345,14 @@ bool Runtime::SetActiveScene(Scene* scene) {
     return false;
 }
 
-void Runtime::QueueSceneLoad(std::string name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op) {
+void Runtime::QueueSceneLoad(std::string name, LoadSceneMode mode,
+                             std::shared_ptr<AsyncOperation> op) {
     pendingLoads_.push_back({std::move(name), mode, std::move(op)});
 }
 
-void Runtime::QueueSceneUnload(std::string name) { pendingUnloads_.push_back(std::move(name)); }
+void Runtime::QueueSceneUnload(std::string name) {
+    pendingUnloads_.push_back(std::move(name));
+}
 
 void Runtime::MoveToDontDestroy(GameObject* object) {
     if (!object) return;
@@ -416,7 +427,8 @@ void Runtime::UnloadNow(Scene* scene) {
     while (!scene->objects_.empty()) {
         for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(root);
     }
-    const auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
+    const auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                                 [scene](const auto& s) { return s.get() == scene; });
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
     if (activeScene_ == scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
