@@ -38,7 +38,11 @@ Runtime::~Runtime() {
         for (GameObject* root : dontDestroyScene_->GetRootGameObjects()) DestroyNow(root);
     }
     invokes_.Clear();
-    while (!modules_.empty()) modules_.pop_back();
+    while (!modules_.empty()) {
+        foundModules_.clear();
+        modules_.pop_back();
+    }
+    foundModules_.clear();
     current_ = previous_;
 }
 

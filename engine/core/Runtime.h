@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/CallbackList.h"
@@ -49,15 +51,27 @@ public:
     template <class M>
     M* AddModule(std::unique_ptr<M> module) {
         M* raw = module.get();
+        foundModules_.clear();
         modules_.push_back(std::move(module));
         return raw;
     }
+    // Physics queries look their module up many times a step: each type's answer is kept until
+    // the modules change.
     template <class M>
     M* GetModule() const {
-        for (const auto& m : modules_) {
-            if (auto* match = dynamic_cast<M*>(m.get())) return match;
+        const std::type_info* type = &typeid(M);
+        for (const auto& [key, module] : foundModules_) {
+            if (key == type) return static_cast<M*>(module);
         }
-        return nullptr;
+        M* found = nullptr;
+        for (const auto& m : modules_) {
+            if (auto* match = dynamic_cast<M*>(m.get())) {
+                found = match;
+                break;
+            }
+        }
+        foundModules_.emplace_back(type, found);
+        return found;
     }
 
     // Scenes, in load order; the DontDestroyOnLoad scene is kept apart and searched last.
@@ -67,11 +81,14 @@ public:
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     std::vector<Scene*> allScenes() const;
     // The scene that GameObject::Create puts new root objects in.
-    Scene& creationScene() const { return constructionScene_ ? *constructionScene_ : *activeScene_; }
+    Scene& creationScene() const {
+        return constructionScene_ ? *constructionScene_ : *activeScene_;
+    }
 
     // Loads a scene at once, outside the frame loop (the first scene of a run, tests).
     void LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-    void QueueSceneLoad(std::string name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> operation);
+    void QueueSceneLoad(std::string name, LoadSceneMode mode,
+                        std::shared_ptr<AsyncOperation> operation);
     void QueueSceneUnload(std::string name);
     void MoveToDontDestroy(GameObject* object);
 
@@ -144,6 +161,7 @@ private:
     std::vector<Ref<Component>> pendingAwake_;
 
     std::vector<std::unique_ptr<RuntimeModule>> modules_;
+    mutable std::vector<std::pair<const std::type_info*, RuntimeModule*>> foundModules_;
     CallbackList lists_[4] = {CallbackList(0), CallbackList(1), CallbackList(2), CallbackList(3)};
     std::vector<Ref<Behaviour>> pendingStart_;
     InvokeScheduler invokes_;
