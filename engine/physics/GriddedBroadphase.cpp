@@ -20,6 +20,9 @@ constexpr int WideColumns = 16;
 constexpr int MaxQueryColumns = 256;
 // Covers rounding in the bounds test, which may pass a box that the ray only grazes (m).
 constexpr float QueryPad = 1.0f;
+// With more moving proxies than this, testing each of them in every query costs more than the
+// trees' walk (a thousand cars would make the pair search quadratic), so the trees answer.
+constexpr std::size_t MaxMovingTested = 64;
 // Steps without new bounds after which a proxy counts as still.
 constexpr int StillSteps = 2;
 
@@ -218,6 +221,7 @@ bool GriddedBroadphase::Gather(const btVector3& lo, const btVector3& hi, const T
     const int z1 = std::min(ColumnOf(hi.z() + pad.z()), ColumnsPerSide - 1);
     const int columns = std::max(x1 - x0 + 1, 0) * std::max(z1 - z0 + 1, 0);
     if (!columns_.empty() && columns > MaxQueryColumns) return false;
+    if (moving_.size() > MaxMovingTested) return false;
     const auto live = [&passes](const btDbvtProxy* proxy) {
         return passes(proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs());
     };

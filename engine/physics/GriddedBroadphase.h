@@ -73,7 +73,7 @@ private:
     static bool Passes(const Ray& ray, const btVector3& mins, const btVector3& maxs);
     static bool Overlaps(const btDbvtVolume& volume, const btVector3& mins, const btVector3& maxs);
     // Every proxy whose leaf passes `passes` into found_, from the columns under lo..hi (x, z);
-    // false, with nothing gathered, when that is too many columns.
+    // false, with nothing gathered, when that is too many columns or too many moving proxies.
     template <class Test>
     bool Gather(const btVector3& lo, const btVector3& hi, const Test& passes);
     // found_ without repeats, in the order Bullet's walk meets the leaves.

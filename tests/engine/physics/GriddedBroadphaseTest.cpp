@@ -163,6 +163,27 @@ TEST_F(GriddedBroadphaseTest, QueriesAndMovesMeetWhatTheTreesMeetInTheirOrder) {
     EXPECT_GT(collided, 500u) << "moved proxies met several others";
 }
 
+// Hundreds of traffic cars moving at once are answered by the trees; once they stop, the columns
+// take over again and must hold every one of them.
+TEST_F(GriddedBroadphaseTest, ACrowdOfMoversFallsBackToTheTreesAndIsFiledWhenItStops) {
+    AddCity();
+    for (int step = 0; step < 40; ++step) {
+        if (step < 20) {
+            for (std::size_t i = 0; i < 200; ++i)
+                Move(proxies[i * 7], btVector3(Uniform(-1, 1), 0, Uniform(-1, 1)));
+        }
+        broadphase.calculateOverlappingPairs(&dispatcher);
+        for (int r = 0; r < 20; ++r) {
+            const auto* proxy = static_cast<const btDbvtProxy*>(
+                proxies[static_cast<std::size_t>(step * 20 + r) % 200 * 7]);
+            const btVector3 corner = proxy->leaf->volume.Maxs() - btVector3(0.01f, -1, 0.01f);
+            ExpectSameAsTrees(corner, corner - btVector3(0, 5, 0), btVector3(0, 0, 0),
+                              btVector3(0, 0, 0));
+        }
+    }
+    EXPECT_GT(collided, 100u) << "moved proxies met several others";
+}
+
 // Parked cars: kinematic bodies that drove a little and came to rest. The world takes them off
 // the broadphase's update lists, so they stay in its moving tree with the bounds Bullet widened
 // while they moved; rays that only cross that widening must still find them.
