@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,7 +20,10 @@ namespace fs = std::filesystem;
 
 class PaintTest : public VehicleTest {
 protected:
-    PaintTest() : folder(fs::path(::testing::TempDir()) / ("paint-" + std::to_string(++serial))) {
+    // CTest runs each test in a process of its own, side by side: the folder names the process.
+    PaintTest()
+        : folder(fs::path(::testing::TempDir()) /
+                 ("paint-" + std::to_string(::getpid()) + "-" + std::to_string(++serial))) {
         fs::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());
         authored = std::make_shared<engine::Texture2D>(4, 4);
