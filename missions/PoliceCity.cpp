@@ -16,12 +16,12 @@
 #include "engine/render/Renderer.h"
 #include "hud/MapGui.h"
 #include "missions/ArrestBeacon.h"
+#include "missions/ArrestTarget.h"
 #include "missions/CallTexts.h"
 #include "missions/CanvasMission.h"
 #include "missions/DispatchTestPanel.h"
 #include "missions/ManageMission.h"
 #include "missions/OneRMission.h"
-#include "missions/SuspectSearch.h"
 #include "services/Constant.h"
 #include "traffic/TrafficBuilder.h"
 #include "traffic/TrafficCar.h"
@@ -248,7 +248,7 @@ TrafficCar* PoliceCity::ArrestMissionInit(int cause) {
     const int start = Utils::nbRandom(static_cast<int>(pool.size()));
     const engine::Transform* player = Player();
     TrafficCar* suspect =
-        player ? SuspectSearch::Find(pool, start, player->position(), player->eulerAngles().y)
+        player ? ArrestTarget::Find(pool, start, player->position(), player->eulerAngles().y)
                : nullptr;
     if (!suspect) {
         engine::Debug::Log("Error, no arrest car founded");
@@ -281,8 +281,8 @@ bool PoliceCity::MarkSuspectAgain() {
     OneRMission* call = Config::currentRMISSION.get();
     if (!IsArrest(call)) return true;
     TrafficCar* car = call->ArrestCar.get();
-    const bool stillThere = SuspectSearch::Eligible(car) && car->trafficAI &&
-                            !car->trafficAI->parked() && !car->crashed;
+    const bool stillThere =
+        ArrestTarget::Eligible(car) && car->trafficAI && !car->trafficAI->parked() && !car->crashed;
     if (stillThere) {
         MarkSuspect(car, call->ArrestCauseIndex);
     } else {

@@ -47,14 +47,14 @@ GameObject* Child(GameObject* parent, const std::string& name, const Vector3& at
     return child;
 }
 
-float Track(const city::CarSpec& spec) {
-    return 0.5f * (spec.width - spec.wheelWidth) - 0.02f;
+float Track(const city::CarDesign& design) {
+    return 0.5f * (design.width - design.wheelWidth) - 0.02f;
 }
-float FrontAxle(const city::CarSpec& spec) {
-    return 0.5f * spec.length - spec.frontOverhang;
+float FrontAxle(const city::CarDesign& design) {
+    return 0.5f * design.length - design.frontOverhang;
 }
-float RearAxle(const city::CarSpec& spec) {
-    return -0.5f * spec.length + spec.rearOverhang;
+float RearAxle(const city::CarDesign& design) {
+    return -0.5f * design.length + design.rearOverhang;
 }
 
 // A soft dark blob, opaque in the middle and gone at the edge.
@@ -105,7 +105,7 @@ std::shared_ptr<engine::AudioClip> SirenClip(int which) {
 
 GameObject* PlayerCarPrefab::Build(int n) {
     const city::CarParts parts = city::CarModels::Build(n);
-    const PlayerCarTuning tuning = PlayerCarTuning::For(*parts.spec);
+    const PlayerCarTuning tuning = PlayerCarTuning::For(*parts.design);
     parts.root->SetTag("Player");
     AddBody(parts, tuning);
     AddWaterSensors(parts);
@@ -133,8 +133,8 @@ std::array<engine::WheelCollider*, 4> PlayerCarPrefab::AddWheels(
     const city::CarParts& parts, const PlayerCarTuning& tuning,
     std::array<engine::ParticleSystem*, 4>& smoke) {
     std::array<engine::WheelCollider*, 4> colliders{};
-    const city::CarSpec& spec = *parts.spec;
-    const float r = spec.wheelRadius;
+    const city::CarDesign& design = *parts.design;
+    const float r = design.wheelRadius;
     for (int i = 0; i < 4; ++i) {
         const Vector3 model = parts.wheels[i]->localPosition();
         GameObject* holder = Child(parts.root, colliderNames[i], {model.x, r + restDrop, model.z});
@@ -179,17 +179,17 @@ VehicleController* PlayerCarPrefab::AddController(const city::CarParts& parts,
 }
 
 void PlayerCarPrefab::AddWaterSensors(const city::CarParts& parts) {
-    const city::CarSpec& spec = *parts.spec;
-    const float wheelBase = FrontAxle(spec) - RearAxle(spec);
-    const float middle = 0.5f * (FrontAxle(spec) + RearAxle(spec));
+    const city::CarDesign& design = *parts.design;
+    const float wheelBase = FrontAxle(design) - RearAxle(design);
+    const float middle = 0.5f * (FrontAxle(design) + RearAxle(design));
     struct Sensor {
         const char* tag;
         Vector3 at, size;
     };
     const Sensor sensors[] = {
-        {"TopWater", {0.0f, spec.height - 0.15f, 0.0f}, {0.6f, 0.2f, 0.8f}},
-        {"SlipWaterL", {-Track(spec), 0.15f, middle}, {0.3f, 0.3f, wheelBase}},
-        {"SlipWaterR", {Track(spec), 0.15f, middle}, {0.3f, 0.3f, wheelBase}},
+        {"TopWater", {0.0f, design.height - 0.15f, 0.0f}, {0.6f, 0.2f, 0.8f}},
+        {"SlipWaterL", {-Track(design), 0.15f, middle}, {0.3f, 0.3f, wheelBase}},
+        {"SlipWaterR", {Track(design), 0.15f, middle}, {0.3f, 0.3f, wheelBase}},
     };
     for (const Sensor& s : sensors) {
         GameObject* sensor = Child(parts.root, s.tag, s.at);
@@ -201,10 +201,10 @@ void PlayerCarPrefab::AddWaterSensors(const city::CarParts& parts) {
 }
 
 void PlayerCarPrefab::AddShadowAndSpray(const city::CarParts& parts) {
-    const city::CarSpec& spec = *parts.spec;
+    const city::CarDesign& design = *parts.design;
     GameObject* shadow = Child(parts.root, "OmbrePlane", Vector3::zero());
     shadow->AddComponent<engine::MeshFilter>(
-        engine::MeshBuilder::Plane(spec.width + 0.5f, spec.length + 0.6f));
+        engine::MeshBuilder::Plane(design.width + 0.5f, design.length + 0.6f));
     auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Transparent"));
     material->SetName("CarShadow");
     material->SetMainTexture(ShadowBlob());
@@ -216,10 +216,10 @@ void PlayerCarPrefab::AddShadowAndSpray(const city::CarParts& parts) {
     sound->SetClip(engine::AudioClipSynth::Water());
     sound->SetLoop(true);
     sound->SetPlayOnAwake(false);
-    const float back = RearAxle(spec);
+    const float back = RearAxle(design);
     for (const float side : {-1.0f, 1.0f}) {
         GameObject* jet = Child(spray, side < 0 ? "WheelSlipWaterL" : "WheelSlipWaterR",
-                                {side * (0.5f * spec.width + 0.1f), 0.2f, back});
+                                {side * (0.5f * design.width + 0.1f), 0.2f, back});
         // Thrown up, back and outwards from the wheels.
         jet->transform()->SetLocalRotation(
             engine::Quaternion::Euler(-45.0f, 180.0f - side * 35.0f, 0.0f));
@@ -255,7 +255,7 @@ void PlayerCarPrefab::AddLights(const city::CarParts& parts) {
         gyro->blueLamps = {lamp(bar.blue), lamp(bar.blue2)};
     }
     const Vector3 roof = parts.lightBars.empty()
-                             ? Vector3(0, parts.spec->height, 0)
+                             ? Vector3(0, parts.design->height, 0)
                              : parts.lightBars.front().root->transform()->localPosition();
     GameObject* siren = Child(parts.root, "Siren", roof);
     auto* source = siren->AddComponent<engine::AudioSource>();
@@ -276,7 +276,7 @@ void PlayerCarPrefab::AddCarComponents(const city::CarParts& parts) {
         gyro->gyro2 = parts.lightBars[1].root->GetComponent<Gyrophare>();
     gyro->audioSiren = root->transform()->Find("Siren")->gameObject()->GetComponent<Siren>();
     auto* info = root->AddComponent<CarInfoInGame>();
-    info->ID = "car" + std::to_string(parts.spec->number);
+    info->ID = "car" + std::to_string(parts.design->number);
     info->BodyRenderer = parts.bodyRenderer;
     info->matIndex = parts.bodyMaterialIndex;
     root->AddComponent<MyPlayerManager>();

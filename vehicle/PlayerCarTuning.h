@@ -1,7 +1,7 @@
 #pragma once
 
 namespace city {
-struct CarSpec;
+struct CarDesign;
 }
 
 // How one of the ten police cars drives, derived from its size and from the three bars the
@@ -19,5 +19,5 @@ struct PlayerCarTuning {
     float antiRollRear = 7000.0f;
     float centerOfMassHeight = 0.45f;  // m above the ground
 
-    static PlayerCarTuning For(const city::CarSpec& spec);
+    static PlayerCarTuning For(const city::CarDesign& design);
 };

@@ -44,14 +44,14 @@ float BeltShare(BodyShape shape) {
 
 }  // namespace
 
-float CarBodyMesh::BeltHeight(const CarSpec& spec) {
-    return spec.clearance + BeltShare(spec.shape) * (spec.height - spec.clearance);
+float CarBodyMesh::BeltHeight(const CarDesign& design) {
+    return design.clearance + BeltShare(design.shape) * (design.height - design.clearance);
 }
 
-std::vector<CarBodyMesh::Station> CarBodyMesh::Stations(const CarSpec& spec) {
-    const float belt = BeltHeight(spec), roof = spec.height;
+std::vector<CarBodyMesh::Station> CarBodyMesh::Stations(const CarDesign& design) {
+    const float belt = BeltHeight(design), roof = design.height;
     std::vector<Station> stations;
-    for (const Profile& p : ProfileOf(spec.shape)) {
+    for (const Profile& p : ProfileOf(design.shape)) {
         float top = belt;
         switch (p.top) {
             case 't':
@@ -79,29 +79,29 @@ std::vector<CarBodyMesh::Station> CarBodyMesh::Stations(const CarSpec& spec) {
                 top = belt + 0.2f;
                 break;
         }
-        stations.push_back({p.z * spec.length, top, top > belt + 0.12f});
+        stations.push_back({p.z * design.length, top, top > belt + 0.12f});
     }
     return stations;
 }
 
-void CarBodyMesh::RoofSpan(const CarSpec& spec, float& fromZ, float& toZ, float& halfWidth) {
-    const auto stations = Stations(spec);
-    fromZ = spec.length;
+void CarBodyMesh::RoofSpan(const CarDesign& design, float& fromZ, float& toZ, float& halfWidth) {
+    const auto stations = Stations(design);
+    fromZ = design.length;
     toZ = 0.0f;
     for (const Station& s : stations) {
-        if (s.top >= spec.height - 0.001f) {
+        if (s.top >= design.height - 0.001f) {
             fromZ = std::min(fromZ, s.z);
             toZ = std::max(toZ, s.z);
         }
     }
-    if (fromZ > toZ) fromZ = toZ = 0.5f * spec.length;
-    halfWidth = 0.5f * spec.width - kTumblehome;
+    if (fromZ > toZ) fromZ = toZ = 0.5f * design.length;
+    halfWidth = 0.5f * design.width - kTumblehome;
 }
 
 struct CarBodyMesh::Builder {
-    explicit Builder(const CarSpec& s) : spec(s) {}
+    explicit Builder(const CarDesign& s) : design(s) {}
 
-    const CarSpec& spec;
+    const CarDesign& design;
     std::vector<engine::Vector3> vertices;
     std::vector<engine::Vector3> normals;
     std::vector<engine::Vector2> uv;
@@ -109,12 +109,12 @@ struct CarBodyMesh::Builder {
     std::array<std::vector<std::uint32_t>, kSubMeshCount> triangles;
 
     Section SectionAt(const Station& s, float belt) const {
-        const bool end = s.z <= 0.001f || s.z >= spec.length - 0.001f;
-        const float hw = 0.5f * spec.width * (end ? 0.94f : 1.0f);
+        const bool end = s.z <= 0.001f || s.z >= design.length - 0.001f;
+        const float hw = 0.5f * design.width * (end ? 0.94f : 1.0f);
         const float tw = s.cabin ? hw - kTumblehome : hw - 0.05f;
-        const float bottom = spec.clearance + (end ? 0.06f : 0.0f);
+        const float bottom = design.clearance + (end ? 0.06f : 0.0f);
         const float b = std::min(belt, s.top - 0.01f);
-        const float z = s.z - 0.5f * spec.length;
+        const float z = s.z - 0.5f * design.length;
         return {engine::Vector3{-hw * 0.96f, bottom, z},
                 {-hw, b, z},
                 {-tw, s.top, z},
@@ -164,13 +164,13 @@ struct CarBodyMesh::Builder {
     }
 
     void Loft() {
-        const auto stations = Stations(spec);
-        const float belt = BeltHeight(spec);
-        const float axisY = 0.5f * (spec.clearance + belt);
+        const auto stations = Stations(design);
+        const float belt = BeltHeight(design);
+        const float axisY = 0.5f * (design.clearance + belt);
         for (size_t i = 0; i + 1 < stations.size(); ++i) {
             const Section a = SectionAt(stations[i], belt), b = SectionAt(stations[i + 1], belt);
             const auto va = Around(a), vb = Around(b);
-            const float ua = stations[i].z / spec.length, ub = stations[i + 1].z / spec.length;
+            const float ua = stations[i].z / design.length, ub = stations[i + 1].z / design.length;
             const bool window = stations[i].cabin || stations[i + 1].cabin;
             const bool screen = window && std::fabs(stations[i].top - stations[i + 1].top) > 0.15f;
             const engine::Vector3 axis{0.0f, axisY, 0.5f * (a[0].z + b[0].z)};
@@ -218,7 +218,7 @@ struct CarBodyMesh::Builder {
 
     std::shared_ptr<engine::Mesh> Make() {
         Loft();
-        auto mesh = std::make_shared<engine::Mesh>("CarBody" + std::to_string(spec.number));
+        auto mesh = std::make_shared<engine::Mesh>("CarBody" + std::to_string(design.number));
         mesh->SetVertices(vertices);
         mesh->SetNormals(normals);
         mesh->SetUVs(uv);
@@ -230,8 +230,8 @@ struct CarBodyMesh::Builder {
     }
 };
 
-std::shared_ptr<engine::Mesh> CarBodyMesh::Build(const CarSpec& spec) {
-    return Builder(spec).Make();
+std::shared_ptr<engine::Mesh> CarBodyMesh::Build(const CarDesign& design) {
+    return Builder(design).Make();
 }
 
 }  // namespace city

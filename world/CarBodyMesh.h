@@ -5,7 +5,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
-#include "world/CarSpec.h"
+#include "world/CarDesign.h"
 
 namespace city {
 
@@ -18,17 +18,17 @@ class CarBodyMesh {
 public:
     enum SubMesh { kPaint = 0, kGlass = 1, kTrim = 2, kLamps = 3, kSubMeshCount = 4 };
 
-    static std::shared_ptr<engine::Mesh> Build(const CarSpec& spec);
+    static std::shared_ptr<engine::Mesh> Build(const CarDesign& design);
 
     struct Station {
         float z = 0.0f;    // metres from the tail
         float top = 0.0f;  // roof or deck height
         bool cabin = false;
     };
-    static std::vector<Station> Stations(const CarSpec& spec);
-    static float BeltHeight(const CarSpec& spec);
+    static std::vector<Station> Stations(const CarDesign& design);
+    static float BeltHeight(const CarDesign& design);
     // The span of the roof (z from the tail) and its half width, for the light bars.
-    static void RoofSpan(const CarSpec& spec, float& fromZ, float& toZ, float& halfWidth);
+    static void RoofSpan(const CarDesign& design, float& fromZ, float& toZ, float& halfWidth);
 
 private:
     struct Builder;

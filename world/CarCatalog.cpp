@@ -9,9 +9,9 @@ namespace city {
 
 namespace {
 
-CarSpec Make(int number, const char* name, BodyShape shape, float length, float width, float height,
-             engine::Color body, engine::Color accent, engine::Color stripe) {
-    CarSpec s;
+CarDesign Make(int number, const char* name, BodyShape shape, float length, float width,
+               float height, engine::Color body, engine::Color accent, engine::Color stripe) {
+    CarDesign s;
     s.number = number;
     s.name = name;
     s.shape = shape;
@@ -34,8 +34,8 @@ const engine::Color kGreen{0.10f, 0.55f, 0.30f};
 const engine::Color kRed{0.75f, 0.10f, 0.10f};
 const engine::Color kGrey{0.36f, 0.38f, 0.40f};
 
-std::array<CarSpec, CarCatalog::kCount> Build() {
-    std::array<CarSpec, CarCatalog::kCount> cars = {
+std::array<CarDesign, CarCatalog::kCount> Build() {
+    std::array<CarDesign, CarCatalog::kCount> cars = {
         Make(1, "Patrol Sedan", BodyShape::Sedan, 4.8f, 1.85f, 1.45f, kWhite, kBlack, kBlue),
         Make(2, "Interceptor", BodyShape::Fastback, 4.6f, 1.9f, 1.28f, kNavy, kNavy, kWhite),
         Make(3, "Patrol SUV", BodyShape::Wagon, 4.9f, 1.95f, 1.8f, kWhite, kWhite, kBlue),
@@ -55,7 +55,7 @@ std::array<CarSpec, CarCatalog::kCount> Build() {
     const float bars[][3] = {{60, 55, 60}, {80, 85, 70}, {55, 60, 50}, {50, 45, 75}, {75, 70, 55},
                              {45, 40, 45}, {65, 55, 50}, {60, 70, 60}, {95, 95, 90}, {70, 65, 60}};
     for (int i = 0; i < CarCatalog::kCount; ++i) {
-        CarSpec& s = cars[i];
+        CarDesign& s = cars[i];
         s.wheelRadius = radius[i];
         s.wheelWidth = width[i];
         s.frontOverhang = front[i];
@@ -73,8 +73,8 @@ std::array<CarSpec, CarCatalog::kCount> Build() {
 
 }  // namespace
 
-const CarSpec& CarCatalog::Spec(int number) {
-    static const std::array<CarSpec, kCount> cars = Build();
+const CarDesign& CarCatalog::Design(int number) {
+    static const std::array<CarDesign, kCount> cars = Build();
     if (number < 1 || number > kCount) {
         engine::Debug::LogWarning("CarCatalog: no car " + std::to_string(number) + ", using car 1");
         return cars[0];

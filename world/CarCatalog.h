@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/CarSpec.h"
+#include "world/CarDesign.h"
 
 namespace city {
 
@@ -10,7 +10,7 @@ public:
     static constexpr int kCount = 10;
 
     // Car `number` (1..10); out-of-range numbers log a line and give car 1.
-    static const CarSpec& Spec(int number);
+    static const CarDesign& Design(int number);
 };
 
 }  // namespace city

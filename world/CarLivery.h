@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/render/Texture2D.h"
-#include "world/CarSpec.h"
+#include "world/CarDesign.h"
 
 namespace city {
 
@@ -13,9 +13,9 @@ class CarLivery {
 public:
     static constexpr int kSize = 512;
 
-    static std::shared_ptr<engine::Texture2D> Paint(const CarSpec& spec);
+    static std::shared_ptr<engine::Texture2D> Paint(const CarDesign& design);
     // Where the belt line lies in v on each side (v runs from the left sill over the roof).
-    static float BeltV(const CarSpec& spec);
+    static float BeltV(const CarDesign& design);
 };
 
 }  // namespace city

@@ -26,7 +26,7 @@ const engine::Color kCivilian[CarModels::kCount] = {
     {0.35f, 0.55f, 0.70f}, {0.92f, 0.92f, 0.92f}};
 
 int Clamped(int n) {
-    return CarCatalog::Spec(n).number;
+    return CarCatalog::Design(n).number;
 }
 
 engine::Transform* Lens(engine::Transform* bar, const char* name, float x,
@@ -44,7 +44,7 @@ engine::Transform* Lens(engine::Transform* bar, const char* name, float x,
 std::shared_ptr<engine::Mesh> CarModels::BodyMesh(int n) {
     static std::array<std::shared_ptr<engine::Mesh>, kCount> meshes;
     n = Clamped(n);
-    if (!meshes[n - 1]) meshes[n - 1] = CarBodyMesh::Build(CarCatalog::Spec(n));
+    if (!meshes[n - 1]) meshes[n - 1] = CarBodyMesh::Build(CarCatalog::Design(n));
     return meshes[n - 1];
 }
 
@@ -61,7 +61,7 @@ std::shared_ptr<engine::CollisionMesh> CarModels::PaintableSurface(int n) {
 std::shared_ptr<engine::Texture2D> CarModels::Livery(int n) {
     static std::array<std::shared_ptr<engine::Texture2D>, kCount> liveries;
     n = Clamped(n);
-    if (!liveries[n - 1]) liveries[n - 1] = CarLivery::Paint(CarCatalog::Spec(n));
+    if (!liveries[n - 1]) liveries[n - 1] = CarLivery::Paint(CarCatalog::Design(n));
     return liveries[n - 1];
 }
 
@@ -108,22 +108,22 @@ std::shared_ptr<engine::Material> CarModels::LampMaterial() {
     return material;
 }
 
-std::array<engine::Transform*, 4> CarModels::AddWheels(const CarSpec& spec, engine::Transform* root,
-                                                       int tire) {
+std::array<engine::Transform*, 4> CarModels::AddWheels(const CarDesign& design,
+                                                       engine::Transform* root, int tire) {
     std::array<engine::Transform*, 4> wheels{};
-    const float track = 0.5f * (spec.width - spec.wheelWidth) - 0.02f;
-    const float front = 0.5f * spec.length - spec.frontOverhang,
-                rear = -0.5f * spec.length + spec.rearOverhang;
-    const engine::Vector3 places[4] = {{-track, spec.wheelRadius, front},
-                                       {track, spec.wheelRadius, front},
-                                       {-track, spec.wheelRadius, rear},
-                                       {track, spec.wheelRadius, rear}};
+    const float track = 0.5f * (design.width - design.wheelWidth) - 0.02f;
+    const float front = 0.5f * design.length - design.frontOverhang,
+                rear = -0.5f * design.length + design.rearOverhang;
+    const engine::Vector3 places[4] = {{-track, design.wheelRadius, front},
+                                       {track, design.wheelRadius, front},
+                                       {-track, design.wheelRadius, rear},
+                                       {track, design.wheelRadius, rear}};
     for (int i = 0; i < 4; ++i) {
         engine::GameObject* wheel = engine::GameObject::Create(kWheelNames[i], root);
         wheel->transform()->SetLocalPosition(places[i]);
         // The tyre models are one metre in radius; the wheel carries the size. A right wheel
         // mirrors its tyre so the rim faces out, as fitting a new tyre does too.
-        wheel->transform()->SetLocalScale(engine::Vector3::one() * spec.wheelRadius);
+        wheel->transform()->SetLocalScale(engine::Vector3::one() * design.wheelRadius);
         engine::GameObject* t = TireModels::Build(tire, wheel->transform());
         if (places[i].x > 0.0f) t->transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
         wheels[i] = wheel->transform();
@@ -131,20 +131,20 @@ std::array<engine::Transform*, 4> CarModels::AddWheels(const CarSpec& spec, engi
     return wheels;
 }
 
-CarLightBar CarModels::AddLightBar(const CarSpec& spec, engine::Transform* root, int index,
+CarLightBar CarModels::AddLightBar(const CarDesign& design, engine::Transform* root, int index,
                                    float z) {
     float from = 0.0f, to = 0.0f, half = 0.0f;
-    CarBodyMesh::RoofSpan(spec, from, to, half);
-    const float width = 2.0f * half * spec.lightBarWidth;
+    CarBodyMesh::RoofSpan(design, from, to, half);
+    const float width = 2.0f * half * design.lightBarWidth;
     CarLightBar bar;
     bar.root = engine::GameObject::Create("LightBar" + std::to_string(index), root);
-    bar.root->transform()->SetLocalPosition({0.0f, spec.height, z});
+    bar.root->transform()->SetLocalPosition({0.0f, design.height, z});
     engine::GameObject* base = engine::GameObject::Create("Base", bar.root->transform());
     base->transform()->SetLocalPosition({0.0f, 0.02f, 0.0f});
     base->transform()->SetLocalScale({width, 0.04f, kBarDepth * 0.8f});
     base->AddComponent<engine::MeshFilter>(engine::MeshBuilder::Box());
     base->AddComponent<engine::MeshRenderer>(TrimMaterial());
-    const float step = width / 6.0f, side = spec.blueLeft ? 1.0f : -1.0f;
+    const float step = width / 6.0f, side = design.blueLeft ? 1.0f : -1.0f;
     const engine::Color red{1.0f, 0.08f, 0.05f}, blue{0.1f, 0.25f, 1.0f}, white{1.0f, 1.0f, 1.0f};
     engine::Transform* t = bar.root->transform();
     bar.red2 = Lens(t, "Red2", side * 2.5f * step, red);
@@ -158,9 +158,9 @@ CarLightBar CarModels::AddLightBar(const CarSpec& spec, engine::Transform* root,
 
 CarParts CarModels::Build(int n, engine::Transform* parent, int tire) {
     n = Clamped(n);
-    const CarSpec& spec = CarCatalog::Spec(n);
+    const CarDesign& design = CarCatalog::Design(n);
     CarParts parts;
-    parts.spec = &spec;
+    parts.design = &design;
     parts.root = engine::GameObject::Create("Car" + std::to_string(n), parent);
     parts.body = engine::GameObject::Create("Body", parts.root->transform());
     parts.body->AddComponent<engine::MeshFilter>(BodyMesh(n));
@@ -168,20 +168,22 @@ CarParts CarModels::Build(int n, engine::Transform* parent, int tire) {
     parts.bodyRenderer->SetSharedMaterials(
         {BodyMaterial(n), GlassMaterial(), TrimMaterial(), LampMaterial()});
     parts.bodyMaterialIndex = CarBodyMesh::kPaint;
-    parts.wheels = AddWheels(spec, parts.root->transform(), tire);
-    parts.wheelRadius = spec.wheelRadius;
+    parts.wheels = AddWheels(design, parts.root->transform(), tire);
+    parts.wheelRadius = design.wheelRadius;
     float from = 0.0f, to = 0.0f, half = 0.0f;
-    CarBodyMesh::RoofSpan(spec, from, to, half);
-    const float roofMid = 0.5f * (from + to) - 0.5f * spec.length;
-    if (spec.lightBars == 1) {
-        parts.lightBars.push_back(AddLightBar(spec, parts.root->transform(), 1, roofMid));
+    CarBodyMesh::RoofSpan(design, from, to, half);
+    const float roofMid = 0.5f * (from + to) - 0.5f * design.length;
+    if (design.lightBars == 1) {
+        parts.lightBars.push_back(AddLightBar(design, parts.root->transform(), 1, roofMid));
     } else {
         const float spread = 0.3f * (to - from);
-        parts.lightBars.push_back(AddLightBar(spec, parts.root->transform(), 1, roofMid + spread));
-        parts.lightBars.push_back(AddLightBar(spec, parts.root->transform(), 2, roofMid - spread));
+        parts.lightBars.push_back(
+            AddLightBar(design, parts.root->transform(), 1, roofMid + spread));
+        parts.lightBars.push_back(
+            AddLightBar(design, parts.root->transform(), 2, roofMid - spread));
     }
-    parts.bodyCenter = {0.0f, 0.5f * (spec.clearance + spec.height), 0.0f};
-    parts.bodySize = {spec.width, spec.height - spec.clearance, spec.length};
+    parts.bodyCenter = {0.0f, 0.5f * (design.clearance + design.height), 0.0f};
+    parts.bodySize = {design.width, design.height - design.clearance, design.length};
     return parts;
 }
 
@@ -189,15 +191,15 @@ std::shared_ptr<engine::Mesh> CarModels::CivilianMesh(int style) {
     static std::array<std::shared_ptr<engine::Mesh>, kCount> meshes;
     style = ((style % kCount) + kCount) % kCount;
     if (meshes[style]) return meshes[style];
-    const CarSpec& spec = CarCatalog::Spec(style + 1);
+    const CarDesign& design = CarCatalog::Design(style + 1);
     const auto body = BodyMesh(style + 1);
     std::vector<engine::CombineInstance> parts;
     for (int s = 0; s < CarBodyMesh::kSubMeshCount; ++s)
         parts.push_back({body, s, engine::Matrix4x4::identity()});
-    const float track = 0.5f * (spec.width - spec.wheelWidth) - 0.02f;
-    const float front = 0.5f * spec.length - spec.frontOverhang,
-                rear = -0.5f * spec.length + spec.rearOverhang;
-    const float r = spec.wheelRadius;
+    const float track = 0.5f * (design.width - design.wheelWidth) - 0.02f;
+    const float front = 0.5f * design.length - design.frontOverhang,
+                rear = -0.5f * design.length + design.rearOverhang;
+    const float r = design.wheelRadius;
     for (float z : {front, rear}) {
         for (float x : {-track, track}) {
             const engine::Vector3 scale{x > 0.0f ? -r : r, r, r};

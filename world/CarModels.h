@@ -10,7 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "world/CarSpec.h"
+#include "world/CarDesign.h"
 
 namespace city {
 
@@ -27,7 +27,7 @@ struct CarLightBar {
 
 // What CarModels::Build made, for the code that turns the model into a drivable car.
 struct CarParts {
-    const CarSpec* spec = nullptr;
+    const CarDesign* design = nullptr;
     engine::GameObject* root = nullptr;
     engine::GameObject* body = nullptr;  // "Body"
     engine::MeshRenderer* bodyRenderer = nullptr;
@@ -69,9 +69,9 @@ public:
     static std::vector<std::shared_ptr<engine::Material>> CivilianMaterials(int style);
 
 private:
-    static std::array<engine::Transform*, 4> AddWheels(const CarSpec& spec, engine::Transform* root,
-                                                       int tire);
-    static CarLightBar AddLightBar(const CarSpec& spec, engine::Transform* root, int index,
+    static std::array<engine::Transform*, 4> AddWheels(const CarDesign& design,
+                                                       engine::Transform* root, int tire);
+    static CarLightBar AddLightBar(const CarDesign& design, engine::Transform* root, int index,
                                    float z);
     static std::shared_ptr<engine::Material> TrimMaterial();
     static std::shared_ptr<engine::Material> LampMaterial();

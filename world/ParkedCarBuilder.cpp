@@ -18,7 +18,7 @@ std::vector<engine::GameObject*> ParkedCarBuilder::Build(const CityLayout& layou
     std::vector<engine::GameObject*> cars;
     for (size_t i = 0; i < layout.parkedCars.size(); ++i) {
         const ParkedCar& p = layout.parkedCars[i];
-        const CarSpec& spec = CarCatalog::Spec(p.style % CarCatalog::kCount + 1);
+        const CarDesign& design = CarCatalog::Design(p.style % CarCatalog::kCount + 1);
         engine::GameObject* go =
             engine::GameObject::Create("ParkedCar" + std::to_string(i), root->transform());
         go->SetTag("RigidKine");
@@ -28,8 +28,8 @@ std::vector<engine::GameObject*> ParkedCarBuilder::Build(const CityLayout& layou
         go->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(
             CarModels::CivilianMaterials(p.style));
         auto* box = go->AddComponent<engine::BoxCollider>();
-        box->SetCenter({0.0f, 0.5f * spec.height, 0.0f});
-        box->SetSize({spec.width, spec.height, spec.length});
+        box->SetCenter({0.0f, 0.5f * design.height, 0.0f});
+        box->SetSize({design.width, design.height, design.length});
         auto* body = go->AddComponent<engine::Rigidbody>();
         body->SetMass(kMass);
         body->SetIsKinematic(true);

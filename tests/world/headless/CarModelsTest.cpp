@@ -56,7 +56,7 @@ TEST_F(CarModelsTest, HierarchyTheDrivingCodeFinds) {
         }
         EXPECT_GT(car.wheels[0]->localPosition().z, car.wheels[2]->localPosition().z)
             << "front ahead of rear";
-        ASSERT_EQ(static_cast<int>(car.lightBars.size()), car.spec->lightBars);
+        ASSERT_EQ(static_cast<int>(car.lightBars.size()), car.design->lightBars);
         for (const city::CarLightBar& bar : car.lightBars) {
             for (engine::Transform* lens :
                  {bar.red, bar.red2, bar.white, bar.white2, bar.blue, bar.blue2}) {
@@ -65,7 +65,7 @@ TEST_F(CarModelsTest, HierarchyTheDrivingCodeFinds) {
             }
             EXPECT_LT(bar.red->localPosition().x * bar.blue->localPosition().x, 0.0f)
                 << "red and blue apart";
-            EXPECT_NEAR(bar.root->transform()->localPosition().y, car.spec->height, 1e-4f)
+            EXPECT_NEAR(bar.root->transform()->localPosition().y, car.design->height, 1e-4f)
                 << "on the roof";
         }
         engine::Object::DestroyImmediate(car.root);
@@ -75,7 +75,7 @@ TEST_F(CarModelsTest, HierarchyTheDrivingCodeFinds) {
 TEST_F(CarModelsTest, TenDistinctCars) {
     std::set<std::tuple<int, int, int, int, float, float, float>> seen;
     for (int n = 1; n <= city::CarModels::kCount; ++n) {
-        const city::CarSpec& s = city::CarCatalog::Spec(n);
+        const city::CarDesign& s = city::CarCatalog::Design(n);
         const Vector3 size = city::CarModels::BodyMesh(n)->bounds().size();
         seen.insert({static_cast<int>(s.shape), static_cast<int>(size.x * 20),
                      static_cast<int>(size.y * 20), static_cast<int>(size.z * 20), s.body.r,
@@ -135,7 +135,7 @@ TEST_F(CarModelsTest, OutOfRangeNumbersFallBackWithALogLine) {
         warnings += level == engine::LogLevel::Warning;
     });
     const city::CarParts car = Build(11);
-    EXPECT_EQ(car.spec->number, 1);
+    EXPECT_EQ(car.design->number, 1);
     EXPECT_EQ(city::TireModels::Mesh(-1), city::TireModels::Mesh(0));
     engine::Debug::SetSink(previous);
     EXPECT_GE(warnings, 2);

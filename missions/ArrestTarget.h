@@ -10,7 +10,7 @@ class TrafficCar;
 // that is ahead of the player (within 50 degrees), more than 25 m away and driving roughly the
 // same way; failing that, the one most nearly ahead of those driving the same way; failing
 // that, the first eligible car of the walk. Only active cars that may be arrested take part.
-class SuspectSearch {
+class ArrestTarget {
 public:
     static constexpr float aheadAngle = 50.0f;       // degrees either side of the heading
     static constexpr float minDistance = 25.0f;      // m: nearer is too close to start a call

@@ -10,7 +10,7 @@ enum class BodyShape { Sedan, Fastback, Wagon, Hatch, Van, Pickup };
 
 // One of the ten police cars: proportions in metres, paint, light bars, and the bars the garage
 // shows (0..100).
-struct CarSpec {
+struct CarDesign {
     int number = 1;  // 1..10, as in the resource names "car/Car1" and "carModel/Car1"
     std::string name;
     BodyShape shape = BodyShape::Sedan;

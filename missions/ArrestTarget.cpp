@@ -1,4 +1,4 @@
-#include "missions/SuspectSearch.h"
+#include "missions/ArrestTarget.h"
 
 #include <cmath>
 
@@ -7,12 +7,12 @@
 #include "engine/math/Mathf.h"
 #include "traffic/TrafficCar.h"
 
-bool SuspectSearch::Eligible(const TrafficCar* car) {
+bool ArrestTarget::Eligible(const TrafficCar* car) {
     return car && car->CanBeArrested && car->gameObject()->activeInHierarchy();
 }
 
-TrafficCar* SuspectSearch::Find(const std::vector<TrafficCar*>& pool, int start,
-                                const engine::Vector3& playerPosition, float playerYaw) {
+TrafficCar* ArrestTarget::Find(const std::vector<TrafficCar*>& pool, int start,
+                               const engine::Vector3& playerPosition, float playerYaw) {
     const int count = static_cast<int>(pool.size());
     if (count == 0) return nullptr;
     start = ((start % count) + count) % count;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "DispatchFixture.h"
-#include "missions/SuspectSearch.h"
+#include "missions/ArrestTarget.h"
 
 namespace {
 
-struct CarSpec {
+struct PooledCar {
     float x, z, yaw;
     bool arrestable = true;
     bool active = true;
@@ -17,7 +17,7 @@ struct CarSpec {
 TEST_F(DispatchTest, SuspectIsTheFirstCarAheadDrivingTheSameWayElseTheBestCandidate) {
     struct Case {
         const char* name;
-        std::vector<CarSpec> cars;
+        std::vector<PooledCar> cars;
         int start;
         int expected;  // index in `cars`, -1 for none
     };
@@ -38,13 +38,14 @@ TEST_F(DispatchTest, SuspectIsTheFirstCarAheadDrivingTheSameWayElseTheBestCandid
     };
     for (const Case& c : cases) {
         std::vector<TrafficCar*> pool;
-        for (const CarSpec& spec : c.cars) {
-            TrafficCar* car = TrafficCarAt({spec.x, 0.0f, spec.z}, spec.yaw, spec.arrestable);
-            car->gameObject()->SetActive(spec.active);
+        for (const PooledCar& placed : c.cars) {
+            TrafficCar* car =
+                TrafficCarAt({placed.x, 0.0f, placed.z}, placed.yaw, placed.arrestable);
+            car->gameObject()->SetActive(placed.active);
             pool.push_back(car);
         }
         pool.push_back(nullptr);  // an empty slot of the pool is skipped too
-        TrafficCar* found = SuspectSearch::Find(pool, c.start, {0, 0, 0}, 0.0f);
+        TrafficCar* found = ArrestTarget::Find(pool, c.start, {0, 0, 0}, 0.0f);
         const TrafficCar* expected = c.expected >= 0 ? pool[c.expected] : nullptr;
         EXPECT_EQ(found, expected) << c.name;
         for (TrafficCar* car : pool) {
