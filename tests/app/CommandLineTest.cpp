@@ -14,7 +14,7 @@ TEST(CommandLineTest, AcceptsGoodOptionsAndRefusesBadOnes) {
         {{}, true},
         {{"--headless", "--seconds", "5", "--seed", "42", "--trace", "t.jsonl"}, true},
         {{"--seconds", "0.5"}, true},
-        {{"--channel", "overseas", "--scene", "FreeFlight", "--data-dir", "/tmp/x"}, true},
+        {{"--channel", "overseas", "--scene", "FreeFlight", "--data-dir", "saves"}, true},
         {{"--bogus"}, false},
         {{"--seconds"}, false},
         {{"--seconds", "-1"}, false},
