@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libbullet-dev libbox2d-dev libsqlite3-dev libturbojpeg0-dev libstb-dev nlohmann-json3-dev
+  libbullet-dev libbox2d-dev libsqlite3-dev libturbojpeg0-dev libjpeg62-turbo-dev libstb-dev
+  nlohmann-json3-dev
   libsdl2-dev libepoxy-dev libopenal-dev fonts-wqy-microhei
   libgl1-mesa-dri libegl1 libegl-dev xvfb xauth
 )
