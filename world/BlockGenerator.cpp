@@ -237,19 +237,6 @@ void BlockGenerator::PlantPark(const Block& block, const DirtPatch* clearing) {
     }
 }
 
-// A row of trees along the top of the river bank.
-void BlockGenerator::PlantRiverside(const Block& block) {
-    for (float z = block.min.y + 4.0f; z < block.max.y - 4.0f; z += 6.0f) {
-        for (float x = block.min.x + 4.0f; x < block.max.x - 4.0f; x += kTreeSpacing) {
-            const float bank = layout_.WaterDistance(x, z) - layout_.river.bankWidth;
-            if (bank < 6.0f || bank > 12.0f || !random_.Chance(0.35f) || !TreeFits(x, z)) continue;
-            layout_.trees.push_back({{x, layout_.TerrainHeightAt(x, z), z},
-                                     random_.Range(7.0f, 12.0f),
-                                     random_.Range(4.0f, 6.5f)});
-        }
-    }
-}
-
 bool BlockGenerator::ParkedCarFits(const engine::Vector3& p) const {
     if (layout_.BridgeAt(p.x, p.z) >= 0) return false;
     for (const Junction& j : layout_.junctions) {

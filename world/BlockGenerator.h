@@ -36,7 +36,6 @@ private:
     void AddYardWall(const Block& block);
     void AddParkFeatures(const Block& block);
     void PlantPark(const Block& block, const DirtPatch* clearing);
-    void PlantRiverside(const Block& block);
     bool TreeFits(float x, float z) const;
     void ParkAlongKerbs();
     void AddBoundaryWalls();
