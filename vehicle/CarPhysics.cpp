@@ -29,17 +29,6 @@ constexpr float waterAngularDrag = 0.8f;
 constexpr float waterTipImpulse = 30000.0f;
 constexpr float waterRollImpulse = 20000.0f;
 
-// The loss dialog's operations come with the mission loop; until the lifecycle manager offers
-// LostMission, a fall into the water is only logged.
-template <class Manager>
-void LoseThrough(Manager* manager) {
-    if constexpr (requires { manager->LostMission(); }) {
-        manager->LostMission();
-    } else {
-        engine::Debug::LogWarning("CarPhysics: the mission lifecycle cannot report a loss yet");
-    }
-}
-
 bool IsTerrain(const engine::Collider& ground) {
     return ground.gameObject()->GetComponentInParent<engine::Terrain>() != nullptr;
 }
@@ -196,7 +185,7 @@ void CarPhysics::ReportLoss() {
             "CarPhysics: no mission lifecycle in the scene to report the loss to");
         return;
     }
-    LoseThrough(manager);
+    manager->LostMission();
 }
 
 std::uint64_t CarPhysics::SubscribeCarDamage(DamageHandler handler) {
