@@ -43,6 +43,9 @@ void MissionsButton::OnGUI() {
     if (engine::GUI::Button(rectMissions, "", "MissionsBT")) {
         if (ManageMission* manager = Config::myMissionManager.get()) manager->onClickMissionsShow();
     }
-    if (auto badge = RankSprites::ForRank(Config::RANK))
-        engine::GUI::DrawTexture(rectRank, badge->texture());
+    if (Config::RANK != badgeRank_ || !badge_) {
+        badgeRank_ = Config::RANK;
+        badge_ = RankSprites::ForRank(Config::RANK);
+    }
+    if (badge_) engine::GUI::DrawTexture(rectRank, badge_->texture());
 }
