@@ -15,6 +15,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "tests/support/LogCapture.h"
 
 using namespace engine;
 
@@ -234,9 +235,7 @@ TEST_F(Physics2DTest, ConcaveOutlinesBecomeConvexPiecesOfTheSameArea) {
 }
 
 TEST_F(Physics2DTest, NonFiniteInputIsRefusedWithALogLine) {
-    std::vector<std::string> lines;
-    auto previous =
-        Debug::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
     GameObject* crate = Crate("Crate", {0, 0, 0});
     auto* body = crate->GetComponent<Rigidbody2D>();
     runtime.Frame();
@@ -244,8 +243,7 @@ TEST_F(Physics2DTest, NonFiniteInputIsRefusedWithALogLine) {
     body->AddForce({INFINITY, 0});
     body->AddTorque(NAN);
     runtime.RunFor(0.2);
-    Debug::SetSink(previous);
-    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(log.lines.size(), 3u);
     EXPECT_TRUE(std::isfinite(crate->transform()->position().x));
     EXPECT_TRUE(std::isfinite(body->velocity().x));
 }

@@ -160,7 +160,7 @@ TEST_F(ImmediateGui, ScaleModesFitCropOrStretch) {
     EXPECT_EQ(crop.positions[2], (Vector2{100, 100}));
     EXPECT_FLOAT_EQ(crop.uvs[0].x, 0.25f);
     EXPECT_FLOAT_EQ(crop.uvs[1].x, 0.75f);
-    EXPECT_EQ(problems_, 1) << "the null texture is reported";
+    EXPECT_EQ(log_.problems(), 1) << "the null texture is reported";
 }
 
 TEST_F(ImmediateGui, SkinFromResourcesWithStylesChangedAtRunTime) {
@@ -191,13 +191,13 @@ TEST_F(ImmediateGui, SkinFromResourcesWithStylesChangedAtRunTime) {
     EXPECT_EQ(controls[0].style, "GameLabelSpeed");
     EXPECT_EQ(controls[1].style, "none");
     EXPECT_EQ(ui_->FindGuiButtonByStyle("MissionsBT")->rect, (Rect{0, 100, 100, 50}));
-    EXPECT_EQ(problems_, 1) << "one warning for the unknown style";
+    EXPECT_EQ(log_.problems(), 1) << "one warning for the unknown style";
     const UiQuad& background = ui_->drawList().quads().back();
     EXPECT_EQ(background.texture, skin->GetStyle("MissionsBT").normal.background.get());
 
     skin->GetStyle("MissionsBT").normal.background = blink;
     runtime_.Frame();
-    EXPECT_EQ(problems_, 1) << "reported once, not every frame";
+    EXPECT_EQ(log_.problems(), 1) << "reported once, not every frame";
     EXPECT_EQ(ui_->drawList().quads().back().texture, blink.get());
 
     if (!Font::Default()->hasOutlines()) return;

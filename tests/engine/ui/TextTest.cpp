@@ -10,6 +10,7 @@
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine::test {
 namespace {
@@ -72,14 +73,12 @@ TEST_F(FallbackLayout, RichSizesWidenAndHeightenTheirLine) {
 }
 
 TEST(FontLoading, MissingOrBrokenFilesGiveNoFontAndALogLine) {
-    int errors = 0;
-    const Debug::Sink previous = Debug::SetSink([&](LogLevel level, std::string_view) {
-        if (level == LogLevel::Error) ++errors;
-    });
-    EXPECT_EQ(Font::Load("/nonexistent/font.ttf"), nullptr);
-    EXPECT_EQ(Font::Load("/etc/hostname"), nullptr);
-    Debug::SetSink(previous);
-    EXPECT_EQ(errors, 2);
+    {
+        LogCapture errors(LogLevel::Error);
+        EXPECT_EQ(Font::Load("/nonexistent/font.ttf"), nullptr);
+        EXPECT_EQ(Font::Load("/etc/hostname"), nullptr);
+        EXPECT_EQ(errors.lines.size(), 2u);
+    }
     EXPECT_TRUE(FontLocator::Find("no-such-font.ttc", FontLocator::DefaultRoots()).empty());
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine::test {
 
@@ -23,15 +24,10 @@ namespace engine::test {
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
-        previousSink_ = Debug::SetSink([this](LogLevel level, std::string_view line) {
-            log_.emplace_back(line);
-            if (level != LogLevel::Info) ++problems_;
-        });
         Screen::SetResolution(800, 480);
         runtime_.AddModule(std::make_unique<InputModule>());
         ui_ = runtime_.AddModule(std::make_unique<UiModule>());
     }
-    ~UiFixture() override { Debug::SetSink(previousSink_); }
 
     Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
         GameObject* go = GameObject::Create(name);
@@ -55,11 +51,8 @@ protected:
 
     Runtime runtime_;
     UiModule* ui_ = nullptr;
-    std::vector<std::string> log_;
-    int problems_ = 0;
-
-private:
-    Debug::Sink previousSink_;
+    // After runtime_, so it captures from the fixture's setup on and lets go before teardown.
+    LogCapture log_;
 };
 
 }  // namespace engine::test
