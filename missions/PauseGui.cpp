@@ -219,18 +219,15 @@ void PauseGui::onClickOptionLefthand() {
 void PauseGui::onClick_Quality() {
     if (!sliderQuality) return;
     const float v = sliderQuality->value();
-    float level = 0.5f;
     if (v < 1.0f / 3.0f) {
         Config::Quality = -1;
-        level = 0.0f;
     } else if (v > 2.0f / 3.0f) {
         Config::Quality = 1;
-        level = 1.0f;
     } else {
         Config::Quality = 0;
     }
     if (myQuality) {
-        myQuality->SetQuality(level);
+        myQuality->SetQuality(ManageQuality::LevelOf(Config::Quality));
     } else {
         engine::Debug::LogWarning("PauseGui: no quality manager on \"Fps\"");
     }
