@@ -47,16 +47,6 @@ GameObject* Child(GameObject* parent, const std::string& name, const Vector3& at
     return child;
 }
 
-float Track(const city::CarDesign& design) {
-    return 0.5f * (design.width - design.wheelWidth) - 0.02f;
-}
-float FrontAxle(const city::CarDesign& design) {
-    return 0.5f * design.length - design.frontOverhang;
-}
-float RearAxle(const city::CarDesign& design) {
-    return -0.5f * design.length + design.rearOverhang;
-}
-
 // A soft dark blob, opaque in the middle and gone at the edge.
 std::shared_ptr<engine::Texture2D> ShadowBlob() {
     static const std::shared_ptr<engine::Texture2D> blob = [] {
@@ -180,16 +170,16 @@ VehicleController* PlayerCarPrefab::AddController(const city::CarParts& parts,
 
 void PlayerCarPrefab::AddWaterSensors(const city::CarParts& parts) {
     const city::CarDesign& design = *parts.design;
-    const float wheelBase = FrontAxle(design) - RearAxle(design);
-    const float middle = 0.5f * (FrontAxle(design) + RearAxle(design));
+    const float wheelBase = design.frontAxle() - design.rearAxle();
+    const float middle = 0.5f * (design.frontAxle() + design.rearAxle());
     struct Sensor {
         const char* tag;
         Vector3 at, size;
     };
     const Sensor sensors[] = {
         {"TopWater", {0.0f, design.height - 0.15f, 0.0f}, {0.6f, 0.2f, 0.8f}},
-        {"SlipWaterL", {-Track(design), 0.15f, middle}, {0.3f, 0.3f, wheelBase}},
-        {"SlipWaterR", {Track(design), 0.15f, middle}, {0.3f, 0.3f, wheelBase}},
+        {"SlipWaterL", {-design.track(), 0.15f, middle}, {0.3f, 0.3f, wheelBase}},
+        {"SlipWaterR", {design.track(), 0.15f, middle}, {0.3f, 0.3f, wheelBase}},
     };
     for (const Sensor& s : sensors) {
         GameObject* sensor = Child(parts.root, s.tag, s.at);
@@ -216,7 +206,7 @@ void PlayerCarPrefab::AddShadowAndSpray(const city::CarParts& parts) {
     sound->SetClip(engine::AudioClipSynth::Water());
     sound->SetLoop(true);
     sound->SetPlayOnAwake(false);
-    const float back = RearAxle(design);
+    const float back = design.rearAxle();
     for (const float side : {-1.0f, 1.0f}) {
         GameObject* jet = Child(spray, side < 0 ? "WheelSlipWaterL" : "WheelSlipWaterR",
                                 {side * (0.5f * design.width + 0.1f), 0.2f, back});

@@ -29,6 +29,12 @@ struct CarDesign {
     bool blueLeft = false;        // which side of the bar shows blue
     float lightBarWidth = 0.85f;  // share of the roof's width
     float acc100 = 50.0f, speed100 = 50.0f, hand100 = 50.0f;
+
+    // Wheel centres from the middle of the car (m): the tyre sits a little inside the body's
+    // side, the axles an overhang in from nose and tail.
+    float track() const { return 0.5f * (width - wheelWidth) - 0.02f; }
+    float frontAxle() const { return 0.5f * length - frontOverhang; }
+    float rearAxle() const { return -0.5f * length + rearOverhang; }
 };
 
 }  // namespace city

@@ -111,9 +111,8 @@ std::shared_ptr<engine::Material> CarModels::LampMaterial() {
 std::array<engine::Transform*, 4> CarModels::AddWheels(const CarDesign& design,
                                                        engine::Transform* root, int tire) {
     std::array<engine::Transform*, 4> wheels{};
-    const float track = 0.5f * (design.width - design.wheelWidth) - 0.02f;
-    const float front = 0.5f * design.length - design.frontOverhang,
-                rear = -0.5f * design.length + design.rearOverhang;
+    const float track = design.track();
+    const float front = design.frontAxle(), rear = design.rearAxle();
     const engine::Vector3 places[4] = {{-track, design.wheelRadius, front},
                                        {track, design.wheelRadius, front},
                                        {-track, design.wheelRadius, rear},
@@ -196,9 +195,8 @@ std::shared_ptr<engine::Mesh> CarModels::CivilianMesh(int style) {
     std::vector<engine::CombineInstance> parts;
     for (int s = 0; s < CarBodyMesh::kSubMeshCount; ++s)
         parts.push_back({body, s, engine::Matrix4x4::identity()});
-    const float track = 0.5f * (design.width - design.wheelWidth) - 0.02f;
-    const float front = 0.5f * design.length - design.frontOverhang,
-                rear = -0.5f * design.length + design.rearOverhang;
+    const float track = design.track();
+    const float front = design.frontAxle(), rear = design.rearAxle();
     const float r = design.wheelRadius;
     for (float z : {front, rear}) {
         for (float x : {-track, track}) {
