@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "hud/FindBonus.h"
 #include "hud/StarsOne.h"
+#include "missions/CallTexts.h"
 #include "missions/ManageMission.h"
 
 void StarsMain::Awake() {
@@ -78,7 +79,7 @@ void StarsMain::ShowBonusPanel() const {
     const std::string amount = Utils::FormatSpaceNumber(GiveCoins);
     const std::string progress =
         std::to_string(findStars) + " / " + std::to_string(starsShown) + ")";
-    const bool chinese = PrefKeys::lang.Get() == "zh";
+    const bool chinese = CallTexts::Chinese();
     if (bonus->txtText)
         bonus->txtText->SetText(chinese ? "你收集了金币" + amount : "You found $" + amount);
     if (bonus->txtText2) bonus->txtText2->SetText((chinese ? "(进度 : " : "(Bonus : ") + progress);

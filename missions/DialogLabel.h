@@ -13,8 +13,6 @@ public:
 
     void OnEnable() override;
 
-    // True when the player's language is Chinese.
-    static bool Chinese();
     // The Chinese literal in Chinese, the English one otherwise.
     static std::string Pick(const std::string& english, const std::string& chinese);
 };
