@@ -5,14 +5,12 @@
 
 #include "engine/core/Random.h"
 #include "world/CityLayout.h"
+#include "world/PlaneGeometry.h"
 
 namespace {
 
+using city::PlaneGeometry;
 using engine::Vector3;
-
-float FlatDistance(const Vector3& a, const Vector3& b) {
-    return Vector3{a.x - b.x, 0.0f, a.z - b.z}.magnitude();
-}
 
 constexpr float kmh = 3.6f;
 constexpr float velocitySmoothing = 0.15f;  // share of a new velocity estimate taken per frame
@@ -66,7 +64,7 @@ void Chase::Watch(const Vector3& suspect, float dt) {
         }
     }
     if (dt > 0.0f) lastSuspect_ = suspect;
-    if (tracks_.empty() || FlatDistance(tracks_.back(), suspect) >= trackSpacing)
+    if (tracks_.empty() || PlaneGeometry::FlatDistance(tracks_.back(), suspect) >= trackSpacing)
         tracks_.push_back(suspect);
     while (tracks_.size() > static_cast<std::size_t>(trackLength / trackSpacing))
         tracks_.pop_front();
@@ -77,7 +75,7 @@ std::optional<Chase::Plan> Chase::FollowTracks(const CarView& car, float endKmh)
     std::size_t nearest = 0;
     float best = 1e30f;
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        const float d = FlatDistance(tracks_[i], car.position);
+        const float d = PlaneGeometry::FlatDistance(tracks_[i], car.position);
         if (d < best) {
             best = d;
             nearest = i;
@@ -94,7 +92,7 @@ std::optional<Chase::Plan> Chase::FollowTracks(const CarView& car, float endKmh)
 
 Chase::Plan Chase::Pursue(const CarView& car, const Vector3& suspect, float dt) {
     const Vector3 to = suspect - car.position;
-    const float distance = FlatDistance(car.position, suspect);
+    const float distance = PlaneGeometry::FlatDistance(car.position, suspect);
     const float suspectKmh = suspectVelocity_.magnitude() * kmh;
     // Where the suspect will be when the car gets there; nothing ahead of it once the cars are
     // about to touch, or the car drives up beside it instead of into its back.
@@ -141,7 +139,7 @@ void Chase::PickDestination(const CarView& car) {
         const city::Lane& lane = city_.lanes[index];
         if (lane.isConnector() || lane.points.size() < 2) continue;
         const Vector3 point = city_.PointOnLane(index, lane.length * 0.5f).position;
-        const float d = FlatDistance(point, car.position);
+        const float d = PlaneGeometry::FlatDistance(point, car.position);
         if (d < wanderMin || d > wanderMax) continue;
         navigator_.Clear();
         navigator_.SetDestination(point);

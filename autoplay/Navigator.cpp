@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "world/PlaneGeometry.h"
+
 namespace {
 
+using city::PlaneGeometry;
 using engine::Vector3;
-
-float FlatDistance(const Vector3& a, const Vector3& b) {
-    return Vector3{a.x - b.x, 0.0f, a.z - b.z}.magnitude();
-}
 
 constexpr float grip = 5.5f;                 // m/s² sideways the car takes in a bend
 constexpr float braking = 5.0f;              // m/s² the driver brakes with before one
@@ -25,26 +24,27 @@ void Navigator::Clear() {
 
 bool Navigator::Arrived(const CarView& car) const {
     if (!hasDestination_) return true;
-    return FlatDistance(car.position, destination_) < arrivedWithin ||
+    return PlaneGeometry::FlatDistance(car.position, destination_) < arrivedWithin ||
            (!route_.empty() && route_.length() - along_ < arrivedWithin);
 }
 
 bool Navigator::NeedsPlan(const CarView& car) const {
     if (!planned_ || sincePlan_ > replanInterval) return true;
     if (route_.empty()) return false;
-    if (FlatDistance(destination_, plannedFor_) > Tolerance(car)) return true;
+    if (PlaneGeometry::FlatDistance(destination_, plannedFor_) > Tolerance(car)) return true;
     return route_.Offset(car.position, along_) > offRoute;
 }
 
 // A destination close by must be met where it is; a far one may have moved a little.
 float Navigator::Tolerance(const CarView& car) const {
-    return std::clamp(FlatDistance(car.position, destination_) * 0.25f, 4.0f, goalMoved);
+    return std::clamp(PlaneGeometry::FlatDistance(car.position, destination_) * 0.25f, 4.0f,
+                      goalMoved);
 }
 
 bool Navigator::Keeps(const Route& current, const Route& fresh, const CarView& car) const {
     if (current.empty() || fresh.empty()) return !current.empty() && fresh.empty();
     if (current.Offset(car.position, along_) > offRoute) return false;
-    if (FlatDistance(current.end(), destination_) > Tolerance(car)) return false;
+    if (PlaneGeometry::FlatDistance(current.end(), destination_) > Tolerance(car)) return false;
     return fresh.length() > (current.length() - along_) * betterBy;
 }
 

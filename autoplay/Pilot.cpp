@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "world/PlaneGeometry.h"
 
 namespace {
 
+using city::PlaneGeometry;
 using engine::Vector3;
-
-float Yaw(const Vector3& direction) {
-    return std::atan2(direction.x, direction.z) * engine::Mathf::Rad2Deg;
-}
 
 constexpr float kmh = 3.6f;
 constexpr float brakeMargin = 8.0f;     // km/h above the wanted speed before braking
@@ -70,7 +68,8 @@ void Pilot::Steer(const CarView& car, float wanted, float dt, DriveCommand& comm
 DriveCommand Pilot::Toward(const CarView& car, const Vector3& target, float wantedKmh, float dt,
                            bool ram) {
     const Vector3 to{target.x - car.position.x, 0.0f, target.z - car.position.z};
-    const float error = engine::Mathf::DeltaAngle(Yaw(car.forward), Yaw(to));
+    const float error =
+        engine::Mathf::DeltaAngle(PlaneGeometry::YawOf(car.forward), PlaneGeometry::YawOf(to));
     WatchProgress(car, dt);
     if (backing_ > 0.0f) return Backing(dt);
     if (!turning_ && std::fabs(error) > turnAroundAngle &&

@@ -4,22 +4,12 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "world/PlaneGeometry.h"
 
 namespace {
 
+using city::PlaneGeometry;
 using engine::Vector3;
-
-Vector3 Flat(const Vector3& v) {
-    return {v.x, 0.0f, v.z};
-}
-
-float FlatDistance(const Vector3& a, const Vector3& b) {
-    return Flat(a - b).magnitude();
-}
-
-float Yaw(const Vector3& direction) {
-    return std::atan2(direction.x, direction.z) * engine::Mathf::Rad2Deg;
-}
 
 constexpr float lookBack = 5.0f;       // m a car may have slipped back along its route
 constexpr float curveHalfSpan = 4.0f;  // m either side over which a bend is measured
@@ -30,16 +20,17 @@ constexpr float limitSample = 2.0f;    // m between two points looked at ahead
 Route::Route(std::vector<Vector3> points) {
     // Repeated points make zero-length segments without a direction.
     for (const Vector3& p : points) {
-        if (points_.empty() || FlatDistance(points_.back(), p) > 0.05f) points_.push_back(p);
+        if (points_.empty() || PlaneGeometry::FlatDistance(points_.back(), p) > 0.05f)
+            points_.push_back(p);
     }
     float along = 0.0f;
     for (std::size_t i = 0; i < points_.size(); ++i) {
-        if (i > 0) along += FlatDistance(points_[i - 1], points_[i]);
+        if (i > 0) along += PlaneGeometry::FlatDistance(points_[i - 1], points_[i]);
         cumulative_.push_back(along);
     }
     for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
-        directions_.push_back(Flat(points_[i + 1] - points_[i]).normalized());
-        yaws_.push_back(Yaw(directions_.back()));
+        directions_.push_back(PlaneGeometry::Flat(points_[i + 1] - points_[i]).normalized());
+        yaws_.push_back(PlaneGeometry::YawOf(directions_.back()));
     }
 }
 
@@ -55,11 +46,11 @@ float Route::Progress(const Vector3& p, float from, float window) const {
     const int first = SegmentAt(from - lookBack);
     for (int i = first; i + 1 < static_cast<int>(points_.size()); ++i) {
         if (cumulative_[i] > from + window) break;
-        const Vector3 a = Flat(points_[i]), b = Flat(points_[i + 1]);
+        const Vector3 a = PlaneGeometry::Flat(points_[i]), b = PlaneGeometry::Flat(points_[i + 1]);
         const Vector3 ab = b - a;
         const float len2 = ab.sqrMagnitude();
-        const float t = engine::Mathf::Clamp01(Vector3::Dot(Flat(p) - a, ab) / len2);
-        const float d = (a + ab * t - Flat(p)).magnitude();
+        const float t = engine::Mathf::Clamp01(Vector3::Dot(PlaneGeometry::Flat(p) - a, ab) / len2);
+        const float d = (a + ab * t - PlaneGeometry::Flat(p)).magnitude();
         if (d < best) {
             best = d;
             at = cumulative_[i] + t * (cumulative_[i + 1] - cumulative_[i]);
@@ -69,7 +60,7 @@ float Route::Progress(const Vector3& p, float from, float window) const {
 }
 
 float Route::Offset(const Vector3& p, float along) const {
-    return FlatDistance(PointAt(along), p);
+    return PlaneGeometry::FlatDistance(PointAt(along), p);
 }
 
 Vector3 Route::PointAt(float along) const {

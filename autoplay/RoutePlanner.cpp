@@ -5,17 +5,15 @@
 #include <tuple>
 
 #include "world/CityLayout.h"
+#include "world/PlaneGeometry.h"
 
 namespace {
 
+using city::PlaneGeometry;
 using engine::Vector3;
 
 constexpr float movingHeading = 0.1f;  // a goal heading shorter than this is no heading
 constexpr float crossingCost = 40.0f;  // m for a lane at right angles to the heading
-
-float FlatDistance(const Vector3& a, const Vector3& b) {
-    return Vector3{a.x - b.x, 0.0f, a.z - b.z}.magnitude();
-}
 
 }  // namespace
 
@@ -32,7 +30,7 @@ RoutePlanner::Anchor RoutePlanner::Project(int lane, const Vector3& p, float& di
             const float t =
                 std::clamp(((p.x - a.x) * ab.x + (p.z - a.z) * ab.z) / (len * len), 0.0f, 1.0f);
             const Vector3 at = Vector3::LerpUnclamped(a, b, t);
-            const float d = FlatDistance(at, p);
+            const float d = PlaneGeometry::FlatDistance(at, p);
             if (d < distance) {
                 distance = d;
                 best = {lane, s, along + t * len, at, 0.0f};
@@ -120,8 +118,9 @@ RoutePlanner::Path RoutePlanner::Search(const std::vector<Anchor>& starts,
             cost[next] = g2;
             parent[next] = lane;
             startOf[next] = -1;
-            open.emplace(g2 + FlatDistance(city_.lanes[next].points.back(), goal.position), g2,
-                         next);
+            open.emplace(
+                g2 + PlaneGeometry::FlatDistance(city_.lanes[next].points.back(), goal.position),
+                g2, next);
         }
     }
     if (goalParent < 0) return best;
