@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -55,11 +56,6 @@ void InsertById(std::vector<T*>& list, T* item) {
     list.insert(at, item);
 }
 
-template <class T>
-void Erase(std::vector<T*>& list, T* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
 std::string NameOf(const Component* c) {
     return c->gameObject() ? c->gameObject()->name() : std::string();
 }
@@ -95,7 +91,7 @@ void PhysicsModule::WatchCollider(Collider* collider, bool on) {
         return;
     }
     Watched& w = watched_[t];
-    Erase(w.colliders, collider);
+    std::erase(w.colliders, collider);
     if (w.colliders.empty() && !w.body) watched_.erase(t);
 }
 
@@ -149,8 +145,8 @@ void PhysicsModule::RemoveCollider(Collider* collider) {
     Detach(collider);
     s.registered = false;
     s.dirty = false;
-    Erase(colliders_, collider);
-    Erase(dirtyColliders_, collider);
+    std::erase(colliders_, collider);
+    std::erase(dirtyColliders_, collider);
     reporter_.Forget(s.id);
 }
 
@@ -189,8 +185,8 @@ void PhysicsModule::RemoveBody(Rigidbody* body) {
     s.registered = false;
     s.dirty = false;
     WatchBody(body, false);
-    Erase(bodies_, body);
-    Erase(dirtyBodies_, body);
+    std::erase(bodies_, body);
+    std::erase(dirtyBodies_, body);
     std::vector<Collider*> attached = s.children;
     attached.insert(attached.end(), s.followers.begin(), s.followers.end());
     attached.insert(attached.end(), s.wheels.begin(), s.wheels.end());
@@ -330,16 +326,16 @@ void PhysicsModule::Detach(Collider* c) {
     auto& s = c->physicsState();
     switch (s.mode) {
         case ColliderState::Mode::Child:
-            Erase(s.body->physicsState().children, c);
+            std::erase(s.body->physicsState().children, c);
             MarkDirty(s.body);
             break;
         case ColliderState::Mode::Standalone:
             world_.RemoveObject(s.object.get());
             s.object.reset();
-            if (s.body) Erase(s.body->physicsState().followers, c);
+            if (s.body) std::erase(s.body->physicsState().followers, c);
             break;
         case ColliderState::Mode::Wheel:
-            Erase(s.body->physicsState().wheels, c);
+            std::erase(s.body->physicsState().wheels, c);
             break;
         case ColliderState::Mode::None:
             break;

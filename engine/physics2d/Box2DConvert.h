@@ -1,8 +1,13 @@
 #pragma once
 
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
 
 #include "engine/math/Quaternion.h"
+
+namespace engine {
+class Collider2D;
+}
 
 namespace engine::box2d {
 
@@ -18,6 +23,11 @@ inline float AngleOf(const Quaternion& rotation) {
 }
 inline Quaternion RotationOf(float radians) {
     return Quaternion::Euler(0.0f, 0.0f, radians * Mathf::Rad2Deg);
+}
+
+// Every fixture carries the collider it was made for.
+inline Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
 }  // namespace engine::box2d

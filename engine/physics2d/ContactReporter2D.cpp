@@ -11,14 +11,11 @@
 
 namespace engine {
 
+using box2d::ColliderOf;
 using box2d::FromB2;
 using Phase = ContactPairTracker::Phase;
 
 namespace {
-
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
 
 std::vector<Behaviour*> Receivers(Collider2D& collider) {
     std::vector<Behaviour*> receivers = collider.gameObject()->GetComponents<Behaviour>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <box2d/box2d.h>
 
@@ -17,6 +18,7 @@
 namespace engine {
 
 using box2d::AngleOf;
+using box2d::ColliderOf;
 using box2d::FromB2;
 using box2d::RotationOf;
 using box2d::ToB2;
@@ -26,18 +28,9 @@ namespace {
 // A kinematic body that jumps farther than this in one step was teleported (m).
 constexpr float KinematicTeleport = 5.0f;
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
-
 bool Accepts(const Collider2D* c, int layerMask, bool hitTriggers) {
     if (!c || (!hitTriggers && c->isTrigger())) return false;
     return (static_cast<unsigned>(layerMask) >> c->gameObject()->layer()) & 1u;
-}
-
-template <class T>
-void Erase(std::vector<T*>& list, T* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
 Vector2 Flat(const Vector3& v) {
@@ -164,8 +157,8 @@ void Physics2DModule::RemoveCollider(Collider2D* collider) {
     Unplace(collider);
     s.registered = false;
     s.dirty = false;
-    Erase(colliders_, collider);
-    Erase(dirtyColliders_, collider);
+    std::erase(colliders_, collider);
+    std::erase(dirtyColliders_, collider);
     reporter_.Forget(s.id);
 }
 
@@ -213,8 +206,8 @@ void Physics2DModule::RemoveBody(Rigidbody2D* body) {
     s.registered = false;
     s.dirty = false;
     s.colliders.clear();
-    Erase(bodies_, body);
-    Erase(dirtyBodies_, body);
+    std::erase(bodies_, body);
+    std::erase(dirtyBodies_, body);
 }
 
 void Physics2DModule::AddJoint(HingeJoint2D* joint) {
@@ -229,8 +222,8 @@ void Physics2DModule::RemoveJoint(HingeJoint2D* joint) {
     DropJoint(joint);
     joint->registered = false;
     joint->dirty = false;
-    Erase(joints_, joint);
-    Erase(dirtyJoints_, joint);
+    std::erase(joints_, joint);
+    std::erase(dirtyJoints_, joint);
 }
 
 void Physics2DModule::JointChanged(HingeJoint2D* joint) {
@@ -356,7 +349,7 @@ void Physics2DModule::Unplace(Collider2D* c) {
         for (b2Fixture* f : s.fixtures) s.body->physicsState().body->DestroyFixture(f);
     }
     if (s.body) {
-        Erase(s.body->physicsState().colliders, c);
+        std::erase(s.body->physicsState().colliders, c);
         if (s.body->physicsState().registered) s.body->ApplySettings();
     }
     s.fixtures.clear();
