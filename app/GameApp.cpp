@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/DisplayPlan.h"
 #include "app/GameContent.h"
 #include "autoplay/Autoplay.h"
 #include "channel/ChannelSdk.h"
@@ -28,7 +29,9 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-void OnStopSignal(int) { stopRequested = true; }
+void OnStopSignal(int) {
+    stopRequested = true;
+}
 
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
@@ -72,16 +75,16 @@ void GameApp::PrepareDataDir() const {
     engine::Application::SetPersistentDataPath(options_.dataDir);
 }
 
-// A screenshot needs pictures even without a screen: it falls back to an offscreen context.
+// A screenshot needs pictures even without a screen: it falls back to an offscreen context. The
+// screen is looked for once, before the offscreen driver is set, which would count as one.
 void GameApp::DecideDisplay() {
-    const bool screenshot = !options_.screenshotFile.empty();
-    if (!options_.headless && !HasDisplay() && !screenshot) {
+    const DisplayPlan plan =
+        DisplayPlan::For(options_.headless, !options_.screenshotFile.empty(), HasDisplay());
+    if (plan.noDisplayNotice)
         std::fprintf(stderr, "citypatrol: no display found; running headless\n");
-        options_.headless = true;
-    }
-    if (screenshot && (options_.headless || !HasDisplay())) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    wantGraphics_ = !options_.headless || screenshot;
-    windowed_ = !options_.headless && HasDisplay();
+    if (plan.offscreenDriver) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    wantGraphics_ = plan.graphics;
+    windowed_ = plan.windowed;
 }
 
 // Input first, so its frame-begin hook runs before anything reads this frame's input; the UI
@@ -93,10 +96,12 @@ void GameApp::AddModules(engine::Runtime& runtime) {
         graphics.offscreen = !windowed_;
         graphics.vsync = windowed_;
         auto module = engine::GraphicsModule::Create(graphics);
-        if (!module && windowed_) std::fprintf(stderr, "citypatrol: no display found; running headless\n");
+        if (!module && windowed_)
+            std::fprintf(stderr, "citypatrol: no display found; running headless\n");
         windowed_ = windowed_ && module;
         if (module) graphics_ = module.get();
-        runtime.AddModule(std::make_unique<engine::InputModule>(engine::InputModule::Settings{.sdlGamepads = windowed_}));
+        runtime.AddModule(std::make_unique<engine::InputModule>(
+            engine::InputModule::Settings{.sdlGamepads = windowed_}));
         runtime.AddModule(std::make_unique<engine::UiModule>());
         if (module) runtime.AddModule(std::move(module));
     } else {
@@ -125,7 +130,8 @@ void GameApp::Loop() {
         if (stopRequested) runtime.RequestQuit();
         if (windowed_) {
             // Wall-clock pacing only; the game's own clock is the simulated one.
-            nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(frameTime));
+            nextFrame += std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<float>(frameTime));
             if (nextFrame < Clock::now()) nextFrame = Clock::now();
             std::this_thread::sleep_until(nextFrame);
         }
