@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
+#include "world/WorldLayers.h"
 
 // The chase camera of the city: follows the "Player" car from behind and above, lags its heading
 // and height, keeps a view offset the player can add to and that swings back behind the car,
@@ -25,7 +26,7 @@ public:
     float heightDamping = 0.1f;
     float dezoom = 2.5f;     // m/s at which the camera eases back out after an obstacle
     float radiusCam = 0.6f;  // m
-    int layerMask = 0xc200;  // obstacle layers 9, 14 and 15
+    int layerMask = city::WorldLayers::kCameraObstacleMask;
     bool isFollowPitch = false;
 
     engine::Ref<engine::Transform> target;

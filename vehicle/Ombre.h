@@ -10,6 +10,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "world/WorldLayers.h"
 
 class CarPhysics;
 
@@ -31,7 +32,7 @@ public:
     engine::Ref<engine::AudioSource> waterSound;     // on "SlipWater"
     bool activeWaterSlipL = false;
     bool activeWaterSlipR = false;
-    int layerMask = 0xe200;  // layers 9, 13, 14 and 15
+    int layerMask = city::WorldLayers::kGroundMask;
     std::shared_ptr<engine::Material> material;
     engine::Color newColor = engine::Color(0.0f, 0.0f, 0.0f, 0.9f);
     engine::RaycastHit hit;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/WorldLayers.h"
+
 // The physics layer of the player car and of every collider it carries; trigger volumes react
 // to this layer only.
-inline constexpr int PlayerCarLayer = 8;
+inline constexpr int PlayerCarLayer = city::WorldLayers::kPlayer;
