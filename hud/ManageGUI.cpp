@@ -151,8 +151,7 @@ void ManageGUI::OnGUI() {
 
 // The driving progress is saved before the city is left.
 void ManageGUI::LeaveForGarage() {
-    engine::GameObject* manager = engine::GameObject::Find("GuiManager");
-    if (UIActive* progress = manager ? manager->GetComponentInChildren<UIActive>(true) : nullptr) {
+    if (UIActive* progress = UIActive::Find()) {
         progress->SavePref();
     } else {
         engine::Debug::LogWarning(

@@ -12,6 +12,11 @@
 #include "services/Constant.h"
 #include "vehiclekit/VehicleController.h"
 
+UIActive* UIActive::Find() {
+    engine::GameObject* manager = engine::GameObject::Find("GuiManager");
+    return manager ? manager->GetComponentInChildren<UIActive>(true) : nullptr;
+}
+
 void UIActive::OnEnable() {
     SavePref();
 }

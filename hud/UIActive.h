@@ -14,4 +14,7 @@ public:
     // Reward buttons; each grants only once its rewarded video has been watched.
     void RewardSpeed();
     void RewardCoin();
+
+    // The panel under "GuiManager", inactive or not; null outside the city.
+    static UIActive* Find();
 };

@@ -52,8 +52,7 @@ void DispatcherRefuse() {
 }
 
 void RewardCoin() {
-    GameObject* manager = GameObject::Find("GuiManager");
-    if (UIActive* rewards = manager ? manager->GetComponentInChildren<UIActive>(true) : nullptr) {
+    if (UIActive* rewards = UIActive::Find()) {
         rewards->RewardCoin();
     } else {
         engine::Debug::LogWarning("CallPanelBuilder: no reward panel for the coin offer");
