@@ -25,12 +25,6 @@ engine::CombineInstance Piece(std::shared_ptr<const engine::Mesh> mesh, const Ve
     return {std::move(mesh), 0, engine::Matrix4x4::TRS(at, rotation, Vector3::one())};
 }
 
-Vector3 WheelHub(const TrafficCarStyle& s, int i) {
-    const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (0.5f * s.width - 0.16f);
-    const float z = (i < 2 ? 0.5f : -0.5f) * s.wheelBase;
-    return {x, s.wheelRadius, z};
-}
-
 int Wrap(int style) {
     const int n = TrafficCarModels::count();
     return ((style % n) + n) % n;
@@ -85,6 +79,13 @@ const TrafficCarStyle& TrafficCarModels::Style(int style) {
     return Styles()[Wrap(style)];
 }
 
+Vector3 TrafficCarModels::WheelHub(int style, int wheel) {
+    const TrafficCarStyle& s = Style(style);
+    const float x = (wheel % 2 == 0 ? -1.0f : 1.0f) * (0.5f * s.width - 0.16f);
+    const float z = (wheel < 2 ? 0.5f : -0.5f) * s.wheelBase;
+    return {x, s.wheelRadius, z};
+}
+
 std::shared_ptr<engine::Mesh> TrafficCarModels::BodyMesh(int style) {
     static std::map<int, std::shared_ptr<engine::Mesh>> cache;
     return Cached<engine::Mesh>(cache, Wrap(style), [style] {
@@ -135,7 +136,7 @@ std::shared_ptr<engine::Mesh> TrafficCarModels::WholeMesh(int style) {
     return Cached<engine::Mesh>(cache, Wrap(style), [style] {
         const TrafficCarStyle& s = Style(style);
         std::vector<engine::CombineInstance> tyres;
-        for (int i = 0; i < 4; ++i) tyres.push_back(Piece(TyreMesh(style), WheelHub(s, i)));
+        for (int i = 0; i < 4; ++i) tyres.push_back(Piece(TyreMesh(style), WheelHub(style, i)));
         auto mesh = engine::MeshBuilder::Combine(
             {Piece(BodyMesh(style), Vector3::zero()), Piece(GlassMesh(style), Vector3::zero()),
              Piece(engine::MeshBuilder::Combine(tyres, true), Vector3::zero())},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -33,6 +34,9 @@ public:
     static int count() { return static_cast<int>(Styles().size()); }
     // `style` wraps around the list.
     static const TrafficCarStyle& Style(int style);
+    // Hub of wheel `wheel` (front left, front right, rear left, rear right) in the car's space,
+    // the tyre resting on the ground.
+    static engine::Vector3 WheelHub(int style, int wheel);
 
     // Body and cabin, paint only (the detailed model).
     static std::shared_ptr<engine::Mesh> BodyMesh(int style);

@@ -17,14 +17,13 @@
 #include "traffic/TrafficCarWheel.h"
 #include "trafficsim/LaneNavigation.h"
 #include "trafficsim/TrafficDriver.h"
+#include "world/CarModels.h"
 #include "world/WorldLayers.h"
 
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-
-constexpr const char* kWheelNames[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
 
 GameObject* Child(const char* name, GameObject* parent) {
     GameObject* go = GameObject::Create(name, parent->transform());
@@ -74,10 +73,9 @@ void TrafficCarPrefab::AddRealModel(GameObject* car, int style) {
     Draw(Child("Glass", real), TrafficCarModels::GlassMesh(style),
          {TrafficCarModels::GlassMaterial()});
     for (int i = 0; i < 4; ++i) {
-        GameObject* w = Child(kWheelNames[i], real);
-        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (0.5f * s.width - 0.16f);
-        const float z = (i < 2 ? 0.5f : -0.5f) * s.wheelBase;
-        w->transform()->SetLocalPosition({x, s.wheelRadius + suspensionTop, z});
+        GameObject* w = Child(city::CarModels::kWheelNames[i], real);
+        const Vector3 hub = TrafficCarModels::WheelHub(style, i);
+        w->transform()->SetLocalPosition({hub.x, hub.y + suspensionTop, hub.z});
         auto* wheel = w->AddComponent<engine::WheelCollider>();
         wheel->SetRadius(s.wheelRadius);
         wheel->SetSuspensionDistance(suspensionDistance);
