@@ -37,9 +37,7 @@ void GuiSteerWheel::Update() {
 }
 
 void GuiSteerWheel::ReturnToCentre(float dt) {
-    const float step = wheelFreeSpeed * dt;
-    wheelAngle =
-        step > std::fabs(wheelAngle) ? 0.0f : wheelAngle - engine::Mathf::Sign(wheelAngle) * step;
+    wheelAngle = engine::Mathf::MoveTowards(wheelAngle, 0.0f, wheelFreeSpeed * dt);
 }
 
 void GuiSteerWheel::OnGUI() {
