@@ -57,7 +57,7 @@ int GlFlareRenderer::Draw(const Camera& camera, GlRenderTarget& target) {
     quads_.Clear();
     const float scale = target.height() / 720.0f;
     for (const LensFlare* flare : LensFlare::running()) {
-        if ((camera.cullingMask() & (1 << flare->gameObject()->layer())) == 0) continue;
+        if (!camera.SeesLayer(flare->gameObject()->layer())) continue;
         const Vector3 screen = camera.WorldToScreenPoint(flare->transform()->position());
         const bool inFront = screen.z > camera.nearClipPlane() && screen.z < camera.farClipPlane();
         const int px = static_cast<int>(std::floor(screen.x)),

@@ -26,10 +26,6 @@ Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
-bool CameraSees(const Camera& camera, const GameObject& object) {
-    return (camera.cullingMask() & (1 << object.layer())) != 0;
-}
-
 }  // namespace
 
 GlSceneRenderer::GlSceneRenderer(GlTextureCache& textures, GlMeshCache& meshes)
@@ -141,10 +137,10 @@ void GlSceneRenderer::DrawParticleSystem(const ParticleSystem& system, const Cam
     ++drawCalls_;
 }
 
-void GlSceneRenderer::DrawParticles(const Camera& camera) {
-    const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
+void GlSceneRenderer::DrawParticles(const Camera& camera, const Matrix4x4& viewProjection) {
+    const Frustum frustum(viewProjection);
     for (const ParticleSystem* system : ParticleSystem::running()) {
-        if (!CameraSees(camera, *system->gameObject())) continue;
+        if (!camera.SeesLayer(system->gameObject()->layer())) continue;
         const Bounds box = system->bounds();
         const float distance = Vector3::Distance(box.center, camera.transform()->position());
         if (distance > camera.CullDistance(system->gameObject()->layer()) + box.extents.magnitude())
@@ -179,13 +175,13 @@ void GlSceneRenderer::Render(const Camera& camera, GlRenderTarget& target) {
                                          [](const engine::DrawItem& i) { return i.transparent(); });
     for (auto it = items.begin(); it != firstTransparent; ++it) DrawItem(*it);
     for (const Terrain* terrain : Terrain::activeTerrains()) {
-        if (!CameraSees(camera, *terrain->gameObject())) continue;
+        if (!camera.SeesLayer(terrain->gameObject()->layer())) continue;
         terrain_.Draw(*terrain, frame);
         ++drawCalls_;
     }
     surface_.BeginFrame(frame);
     for (auto it = firstTransparent; it != items.end(); ++it) DrawItem(*it);
-    DrawParticles(camera);
+    DrawParticles(camera, frame.viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 

@@ -35,7 +35,7 @@ public:
 private:
     void Clear(const Camera& camera, const GlFrame& frame);
     void DrawItem(const engine::DrawItem& item);
-    void DrawParticles(const Camera& camera);
+    void DrawParticles(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawParticleSystem(const ParticleSystem& system, const Camera& camera);
 
     GlTextureCache& textures_;

@@ -42,6 +42,8 @@ public:
     void SetDepth(float depth) { depth_ = depth; }
     int cullingMask() const { return cullingMask_; }
     void SetCullingMask(int mask) { cullingMask_ = mask; }
+    // Whether objects on `layer` (0..31) are in the culling mask.
+    bool SeesLayer(int layer) const { return (cullingMask_ & (1 << layer)) != 0; }
     CameraClearFlags clearFlags() const { return clearFlags_; }
     void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
     const Color& backgroundColor() const { return backgroundColor_; }

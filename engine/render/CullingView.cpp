@@ -6,10 +6,10 @@
 namespace engine {
 
 CullingView::CullingView(const Camera& camera)
-    : frustum_(camera.projectionMatrix() * camera.worldToCameraMatrix()),
+    : camera_(camera),
+      frustum_(camera.projectionMatrix() * camera.worldToCameraMatrix()),
       eye_(camera.transform()->position()),
       forward_(camera.transform()->forward()),
-      mask_(camera.cullingMask()),
       spherical_(camera.layerCullSpherical()) {
     for (int layer = 0; layer < Camera::kLayers; ++layer) {
         distances_[static_cast<size_t>(layer)] = camera.CullDistance(layer);
@@ -18,7 +18,7 @@ CullingView::CullingView(const Camera& camera)
 
 bool CullingView::Sees(const GameObject& object, const Bounds& worldBox) const {
     const int layer = object.layer();
-    if ((mask_ & (1 << layer)) == 0) return false;
+    if (!camera_.SeesLayer(layer)) return false;
     const Vector3 offset = worldBox.center - eye_;
     const float distance = spherical_ ? offset.magnitude() : Vector3::Dot(offset, forward_);
     if (distance > distances_[static_cast<size_t>(layer)]) return false;

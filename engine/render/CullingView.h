@@ -21,10 +21,10 @@ public:
     bool Sees(const GameObject& object, const Bounds& worldBox) const;
 
 private:
+    const Camera& camera_;
     Frustum frustum_;
     Vector3 eye_;
     Vector3 forward_;
-    int mask_;
     bool spherical_;
     std::array<float, 32> distances_{};
 };
