@@ -102,6 +102,17 @@ engine::AudioSource* DialogWidgets::Sound(GameObject* owner,
     return source;
 }
 
+void DialogWidgets::PinAt(engine::GameObject* object, engine::Vector2 anchor,
+                          engine::Vector2 position, engine::Vector2 size) {
+    if (!object) return;
+    engine::RectTransform* rect = engine::RectTransform::Of(object);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot({0.0f, 0.0f});
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    object->SetActive(true);
+}
+
 std::shared_ptr<engine::Sprite> DialogWidgets::SpriteOf(const std::string& path) {
     std::shared_ptr<engine::Texture2D> texture = engine::Resources::Load<engine::Texture2D>(path);
     return texture ? engine::Sprite::Create(texture) : nullptr;

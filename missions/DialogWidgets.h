@@ -52,6 +52,10 @@ public:
                                   const std::string& zh, std::function<void()> onClick);
     // The picture of a texture resource; null, with the resource's log line, when missing.
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& path);
+    // Pins `object` by its lower left corner to one anchor point of its parent, `position` away
+    // from it, and shows it; nothing when `object` is null.
+    static void PinAt(engine::GameObject* object, engine::Vector2 anchor, engine::Vector2 position,
+                      engine::Vector2 size);
     static engine::AudioSource* Sound(engine::GameObject* owner,
                                       std::shared_ptr<engine::AudioClip> clip);
 };

@@ -12,8 +12,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "missions/DialogWidgets.h"
 #include "missions/ManageDialog.h"
 #include "missions/ManageMission.h"
 #include "missions/OneRMission.h"
@@ -71,13 +71,7 @@ void LostGui::TakeRank() {
 // Lower left corner at (10, H - 262), upper right at (260, H - 12), in virtual units from the
 // screen's lower left: a square in the upper left of the screen.
 void LostGui::PlaceCrossPromotion() {
-    if (!IASi6) return;
-    engine::RectTransform* rect = engine::RectTransform::Of(IASi6.get());
-    rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    rect->SetPivot({0.0f, 0.0f});
-    rect->SetAnchoredPosition({10.0f, -262.0f});
-    rect->SetSizeDelta({250.0f, 250.0f});
-    IASi6->SetActive(true);
+    DialogWidgets::PinAt(IASi6.get(), {0.0f, 1.0f}, {10.0f, -262.0f}, {250.0f, 250.0f});
 }
 
 void LostGui::onClickRetry() {

@@ -11,12 +11,12 @@
 #include "engine/core/Trace.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "hud/ManageGUI.h"
 #include "missions/DialogLabel.h"
+#include "missions/DialogWidgets.h"
 #include "missions/ManageDialog.h"
 #include "missions/ManageMission.h"
 #include "quality/ManageQuality.h"
@@ -137,13 +137,7 @@ void PauseGui::ShowQuality(int quality) {
 
 // At the left edge, centred on the screen's height, in virtual units.
 void PauseGui::PlaceCrossPromotion() {
-    if (!IASi6) return;
-    engine::RectTransform* rect = engine::RectTransform::Of(IASi6.get());
-    rect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    rect->SetPivot({0.0f, 0.0f});
-    rect->SetAnchoredPosition({6.0f, -100.0f});
-    rect->SetSizeDelta({200.0f, 200.0f});
-    IASi6->SetActive(true);
+    DialogWidgets::PinAt(IASi6.get(), {0.0f, 0.5f}, {6.0f, -100.0f}, {200.0f, 200.0f});
 }
 
 void PauseGui::onClick_Resume() {

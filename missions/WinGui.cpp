@@ -15,11 +15,11 @@
 #include "engine/math/Mathf.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAnimation.h"
 #include "missions/CanvasMission.h"
 #include "missions/DialogLabel.h"
+#include "missions/DialogWidgets.h"
 #include "missions/ManageDialog.h"
 #include "missions/ManageMission.h"
 #include "missions/OneRMission.h"
@@ -196,13 +196,7 @@ void WinGui::AwardAchievement() {
 
 // The cross-promotion picture sits at the dialog's lower left, in virtual units.
 void WinGui::PlaceCrossPromotion() {
-    if (!IASi6) return;
-    engine::RectTransform* rect = engine::RectTransform::Of(IASi6.get());
-    rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-    rect->SetPivot({0.0f, 0.0f});
-    rect->SetAnchoredPosition({10.0f, 22.0f});
-    rect->SetSizeDelta({250.0f, 250.0f});
-    IASi6->SetActive(true);
+    DialogWidgets::PinAt(IASi6.get(), {0.0f, 0.0f}, {10.0f, 22.0f}, {250.0f, 250.0f});
 }
 
 void WinGui::OnClickRetryMission() {
