@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "trafficsim/SpeedPlanner.h"
 #include "trafficsim/TrafficNetwork.h"
 
 namespace trafficsim {
@@ -33,7 +34,7 @@ bool JunctionGate::LightAllows(const TrafficNetwork& network, int entry, float d
             return true;
         case Signal::Amber:
             // Too close to stop in comfort: better to clear the junction.
-            return distance < speed * speed / (2.0f * kPlanDeceleration);
+            return distance < speed * speed / (2.0f * SpeedPlanner::kDeceleration);
         case Signal::Red:
             return false;
     }

@@ -13,8 +13,6 @@ class JunctionGate {
 public:
     // Seconds ahead in which an arriving car that has the right of way is waited for.
     static constexpr float kArrivalWindow = 4.5f;
-    // Deceleration the traffic plans with (m/s²).
-    static constexpr float kPlanDeceleration = 3.5f;
 
     static bool MayEnter(const TrafficNetwork& network, int id, int entry, int connector,
                          float distance, float speed, double now);
