@@ -189,8 +189,17 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPosition,
                                    ForceMode mode) {
-    if (!Check(force, "AddForceAtPosition") || !Check(worldPosition, "AddForceAtPosition")) return;
-    if (!state_.body || isKinematic_) return;
+    if (PushAt(force, worldPosition, mode)) state_.body->activate();
+}
+
+void Rigidbody::AddForceAtPositionQuietly(const Vector3& force, const Vector3& worldPosition) {
+    PushAt(force, worldPosition, ForceMode::Force);
+}
+
+bool Rigidbody::PushAt(const Vector3& force, const Vector3& worldPosition, ForceMode mode) {
+    if (!Check(force, "AddForceAtPosition") || !Check(worldPosition, "AddForceAtPosition"))
+        return false;
+    if (!state_.body || isKinematic_) return false;
     const btVector3 f = ToBt(ScaleForMode(force, mode));
     const btVector3 arm = ToBt(worldPosition) - state_.body->getCenterOfMassPosition();
     if (IsImpulse(mode)) {
@@ -198,14 +207,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPos
     } else {
         state_.body->applyForce(f, arm);
     }
-    state_.body->activate();
-}
-
-void Rigidbody::AddForceAtPositionQuietly(const Vector3& force, const Vector3& worldPosition) {
-    if (!Check(force, "AddForceAtPosition") || !Check(worldPosition, "AddForceAtPosition")) return;
-    if (!state_.body || isKinematic_) return;
-    state_.body->applyForce(ToBt(force),
-                            ToBt(worldPosition) - state_.body->getCenterOfMassPosition());
+    return true;
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {

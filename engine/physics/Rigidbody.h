@@ -98,6 +98,9 @@ private:
     bool Check(float v, const char* what) const;
     Vector3 ScaleForMode(const Vector3& force, ForceMode mode) const;
     Vector3 ScaleTorqueForMode(const Vector3& torque, ForceMode mode) const;
+    // Applies a checked force at a world point without waking the body; false when it could
+    // not (a bad value, no body yet, or kinematic).
+    bool PushAt(const Vector3& force, const Vector3& worldPosition, ForceMode mode);
     void BodyChanged();
 
     RigidbodyState state_;
