@@ -13,10 +13,6 @@ constexpr float minRestGap = 90.0f;  // s of driving between two rests in the pa
 constexpr float maxRestGap = 240.0f;
 constexpr float pauseRetry = 3.0f;  // s before asking again when a pause did not come up
 
-bool Driveable() {
-    return Config::Step == Config::stepInGame || Config::Step == Config::stepInGameButNotReady;
-}
-
 }  // namespace
 
 void AutoplayDriver::Awake() {
@@ -44,7 +40,7 @@ void AutoplayDriver::Update() {
     TraceCar(real);
     pauseWait_ -= real;
     const std::optional<CarView> car = screen_.Car();
-    if (dialogs_.Act(screen_, hands_, real) || !car || !Driveable()) {
+    if (dialogs_.Act(screen_, hands_, real) || !car || !Config::Driving()) {
         hands_.LetGo();
         pilot_.Reset();
         return;

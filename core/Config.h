@@ -104,6 +104,10 @@ public:
     static constexpr int stepShowMissions = 11;
     static constexpr int stepPauseLowFps = 33;
 
+    // The player is at the wheel, in a mission or driving freely between calls: the steps in
+    // which the car, the camera and the call dispatcher act.
+    static bool Driving() { return Step == stepInGame || Step == stepInGameButNotReady; }
+
     static constexpr int mstepNone = 0;
     static constexpr int mstepLoading = 1;
     static constexpr int mstepInGame = 2;

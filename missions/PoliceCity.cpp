@@ -94,7 +94,7 @@ void PoliceCity::RunOffer(float dt) {
 // accepted; an open offer holds the countdown at or below zero.
 void PoliceCity::CountDown(float dt) {
     if (IsDebug || Config::MissionStep != Config::mstepNone) return;
-    if (Config::Step != Config::stepInGame && Config::Step != Config::stepInGameButNotReady) return;
+    if (!Config::Driving()) return;
     if (TimeBeforeMission <= 0.0f) return;
     TimeBeforeMission -= dt;
     if (TimeBeforeMission <= 0.0f) LaunchInstruction(-1);

@@ -29,10 +29,6 @@ PlayerMove* PlayerMove::Player() {
     return player ? player->playerMove.get() : nullptr;
 }
 
-bool PlayerMove::Driving() {
-    return Config::Step == Config::stepInGame || Config::Step == Config::stepInGameButNotReady;
-}
-
 void PlayerMove::StartMe() {
     myCameraMove = FindOn<CameraMove>("Main Camera");
     myGui = FindOn<ManageGUI>("GuiControl");
@@ -83,12 +79,12 @@ void PlayerMove::Turn(float force) {
 }
 
 void PlayerMove::ResetView(bool b) {
-    if (Driving() && myCameraMove) myCameraMove->isRetourAngleNormal = b;
+    if (Config::Driving() && myCameraMove) myCameraMove->isRetourAngleNormal = b;
 }
 
 void PlayerMove::ShowMap(bool b) {
     if (!myMap) return;
-    if (b && Driving()) {
+    if (b && Config::Driving()) {
         myMap->wholemapShow();
     } else {
         myMap->wholemapHide();
@@ -96,12 +92,12 @@ void PlayerMove::ShowMap(bool b) {
 }
 
 void PlayerMove::RotateView(float x, float y) {
-    if (!Driving() || AchievementShown() || !myCameraMove) return;
+    if (!Config::Driving() || AchievementShown() || !myCameraMove) return;
     myCameraMove->setRotate(engine::Vector3(x, y, 0.0f));
 }
 
 void PlayerMove::Breaks() {
-    if (!Driving() || !myGyrophare) return;
+    if (!Config::Driving() || !myGyrophare) return;
     ShowEngaged(myGyrophare->SetGyro());
 }
 

@@ -43,7 +43,6 @@ public:
     void Action() {}
 
 private:
-    static bool Driving();
     // The lights icon: engaged (lights on, handbrake held) or released.
     void ShowEngaged(bool engaged);
     // Until the dialog manager exists no achievement celebration can be on screen.

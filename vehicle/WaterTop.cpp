@@ -26,8 +26,7 @@ bool WaterTop::Counts(const engine::Collider& other) {
 }
 
 void WaterTop::OnTriggerEnter(engine::Collider& other) {
-    const int step = Config::Step;
-    if (step != Config::stepInGame && step != Config::stepInGameButNotReady) return;
+    if (!Config::Driving()) return;
     if (!Counts(other)) return;
     if (other.CompareTag("TopWater")) {
         if (auto* car = CarOf(other)->GetComponent<CarPhysics>()) car->FailedWater();
