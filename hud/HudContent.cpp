@@ -147,14 +147,6 @@ std::shared_ptr<engine::GUISkin> MainGui() {
     return skin;
 }
 
-void RegisterTexture(const std::string& path, std::shared_ptr<Texture2D> (*make)()) {
-    engine::Resources::RegisterAsset<Texture2D>(path, [path, make] {
-        std::shared_ptr<Texture2D> texture = make();
-        texture->SetName(path);
-        return texture;
-    });
-}
-
 }  // namespace
 
 void RegisterHudContent() {
@@ -163,13 +155,13 @@ void RegisterHudContent() {
     if (registered) return;
     registered = true;
     engine::Resources::RegisterAsset<engine::GUISkin>("MainGui", MainGui);
-    RegisterTexture("img/break0", [] { return SirenIcon(false); });
-    RegisterTexture("img/break1", [] { return SirenIcon(true); });
-    RegisterTexture("hud/padVertical", [] { return PadIcon(true); });
-    RegisterTexture("hud/padHorizontal", [] { return PadIcon(false); });
-    RegisterTexture("hud/steeringWheel", SteeringWheelIcon);
-    RegisterTexture("hud/mapPlayer", PlayerMarker);
-    RegisterTexture("hud/mapLevel", LevelMarker);
-    RegisterTexture("hud/starOn", [] { return StarMarker(true); });
-    RegisterTexture("hud/starOff", [] { return StarMarker(false); });
+    IconPainter::Register("img/break0", [] { return SirenIcon(false); });
+    IconPainter::Register("img/break1", [] { return SirenIcon(true); });
+    IconPainter::Register("hud/padVertical", [] { return PadIcon(true); });
+    IconPainter::Register("hud/padHorizontal", [] { return PadIcon(false); });
+    IconPainter::Register("hud/steeringWheel", SteeringWheelIcon);
+    IconPainter::Register("hud/mapPlayer", PlayerMarker);
+    IconPainter::Register("hud/mapLevel", LevelMarker);
+    IconPainter::Register("hud/starOn", [] { return StarMarker(true); });
+    IconPainter::Register("hud/starOff", [] { return StarMarker(false); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Resources.h"
 #include "engine/math/Mathf.h"
 
 namespace {
@@ -88,6 +89,15 @@ IconPainter& IconPainter::Star(engine::Vector2 centre, float outer, float inner,
 std::shared_ptr<engine::Texture2D> IconPainter::Finish() {
     texture_->Apply();
     return texture_;
+}
+
+void IconPainter::Register(const std::string& path,
+                           std::function<std::shared_ptr<engine::Texture2D>()> make) {
+    engine::Resources::RegisterAsset<engine::Texture2D>(path, [path, make] {
+        std::shared_ptr<engine::Texture2D> texture = make();
+        texture->SetName(path);
+        return texture;
+    });
 }
 
 void IconPainter::Fill(const engine::Rect& bounds, const Inside& inside,

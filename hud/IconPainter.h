@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -25,6 +26,11 @@ public:
     IconPainter& Star(engine::Vector2 centre, float outer, float inner, const engine::Color& color);
 
     std::shared_ptr<engine::Texture2D> Finish();
+
+    // Registers the texture resource `path`, painted by `make` on its first load and named after
+    // its path, so a missing picture's log line says which one it is.
+    static void Register(const std::string& path,
+                         std::function<std::shared_ptr<engine::Texture2D>()> make);
 
 private:
     using Inside = std::function<bool(engine::Vector2)>;

@@ -1,6 +1,5 @@
 #include "missions/DialogsContent.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,14 +75,6 @@ std::shared_ptr<Texture2D> RingIcon() {
     return icon.Finish();
 }
 
-void RegisterTexture(const std::string& path, std::function<std::shared_ptr<Texture2D>()> make) {
-    engine::Resources::RegisterAsset<Texture2D>(path, [path, make] {
-        std::shared_ptr<Texture2D> texture = make();
-        texture->SetName(path);
-        return texture;
-    });
-}
-
 }  // namespace
 
 void RegisterDialogsContent() {
@@ -94,13 +85,15 @@ void RegisterDialogsContent() {
     RankSprites::RegisterResources();
     for (bool selected : {true, false}) {
         const std::string look = selected ? "1" : "2";
-        RegisterTexture("dialogs/ctrlButton" + look, [selected] { return ButtonsIcon(selected); });
-        RegisterTexture("dialogs/ctrlWheel" + look, [selected] { return WheelIcon(selected); });
-        RegisterTexture("dialogs/ctrlGyro" + look, [selected] { return GyroIcon(selected); });
+        IconPainter::Register("dialogs/ctrlButton" + look,
+                              [selected] { return ButtonsIcon(selected); });
+        IconPainter::Register("dialogs/ctrlWheel" + look,
+                              [selected] { return WheelIcon(selected); });
+        IconPainter::Register("dialogs/ctrlGyro" + look, [selected] { return GyroIcon(selected); });
     }
-    RegisterTexture(CoinBurst::coinPicture, CoinIcon);
-    RegisterTexture("dialogs/glow", GlowIcon);
-    RegisterTexture("dialogs/ring", RingIcon);
+    IconPainter::Register(CoinBurst::coinPicture, CoinIcon);
+    IconPainter::Register("dialogs/glow", GlowIcon);
+    IconPainter::Register("dialogs/ring", RingIcon);
     engine::Resources::RegisterPrefab("effects/CoinBurst", CoinBurst::Build);
     engine::Resources::RegisterPrefab("Achievement", Achievement::Build);
 }

@@ -82,10 +82,6 @@ std::vector<std::shared_ptr<engine::Sprite>> RankSprites::Ranks() {
 
 void RankSprites::RegisterResources() {
     for (int i = 0; i < RankBadge::badgeCount; ++i) {
-        engine::Resources::RegisterAsset<engine::Texture2D>(PathOf(i), [i] {
-            std::shared_ptr<engine::Texture2D> texture = Paint(i);
-            texture->SetName(PathOf(i));
-            return texture;
-        });
+        IconPainter::Register(PathOf(i), [i] { return Paint(i); });
     }
 }
