@@ -124,9 +124,8 @@ void GriddedBroadphase::StartMoving(btDbvtProxy* proxy) {
     record.lastMoved = steps_;
     if (record.place == Place::Moving) return;
     Unfile(proxy);
-    Record& moved = RecordOf(proxy);
-    moved.place = Place::Moving;
-    moved.moving = static_cast<int>(moving_.size());
+    record.place = Place::Moving;
+    record.moving = static_cast<int>(moving_.size());
     moving_.push_back(proxy);
 }
 

@@ -442,7 +442,7 @@ void PhysicsModule::SyncIn(float dt) {
 void PhysicsModule::RestKinematic(Rigidbody* body) {
     auto& s = body->physicsState();
     if (s.stillSteps >= KinematicRestSteps || ++s.stillSteps < KinematicRestSteps) return;
-    if (s.inWorld) world_.sparse().Rest(*s.body);
+    world_.sparse().Rest(*s.body);
 }
 
 void PhysicsModule::NoteMoved(Transform* transform, std::vector<Collider*>& statics) {
