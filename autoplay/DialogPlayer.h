@@ -19,7 +19,6 @@ public:
     bool Act(GameScreen& screen, PlayerHands& hands, float dt);
     // The driver has pressed pause and wants `intent` once the dialog is up.
     void ExpectPause(PauseIntent intent, float restSeconds);
-    bool pauseExpected() const { return intent_ != PauseIntent::None; }
 
 private:
     using Widget = GameScreen::Widget;

@@ -1,7 +1,5 @@
 #include "autoplay/GameScreen.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"

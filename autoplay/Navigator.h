@@ -29,7 +29,6 @@ public:
     }
     void Clear();
     bool hasDestination() const { return hasDestination_; }
-    const engine::Vector3& destination() const { return destination_; }
     // Near the end of the route, or no route to follow.
     bool Arrived(const CarView& car) const;
     bool routeless() const { return route_.empty(); }

@@ -22,7 +22,6 @@ public:
 
     // The network stays alive while a car is attached to it, whatever goes first.
     void Attach(std::shared_ptr<TrafficNetwork> network, int id);
-    TrafficNetwork* network() const { return network_.get(); }
     int id() const { return id_; }
 
     // Puts the car on a lane; false when there is no such lane.
