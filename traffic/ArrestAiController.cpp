@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "traffic/AITargetAllContainer.h"
+#include "traffic/ArrestWaypointNetwork.h"
 #include "traffic/TrafficCar.h"
 
 using engine::Vector3;
@@ -38,7 +39,8 @@ engine::Transform* ArrestAiController::FindPlayer() {
 
 void ArrestAiController::InitCheckPoint() {
     if (!myCheckpointsContainer) {
-        if (engine::GameObject* network = engine::GameObject::Find("ArrestAllContainers"))
+        if (engine::GameObject* network =
+                engine::GameObject::Find(ArrestWaypointNetwork::objectName))
             myCheckpointsContainer = network->GetComponent<AITargetAllContainer>();
     }
     if (!myCheckpointsContainer) {
