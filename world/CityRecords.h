@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "world/PlaneGeometry.h"
 
 // The records of the city description: plain values, no behaviour, no scene objects. Every
 // position is in world metres (y up, +z north, +x east); every yaw is in degrees, 0 facing +z
@@ -20,6 +21,10 @@ inline constexpr int kGroundLayerCount = 4;
 enum class DistrictStyle { Downtown, Commercial, Residential, Industrial, Harbour, Hills };
 
 enum class RoadKind { Street, Avenue, Highway };
+// Highways outrank avenues, avenues outrank streets.
+inline int Rank(RoadKind kind) {
+    return kind == RoadKind::Highway ? 2 : (kind == RoadKind::Avenue ? 1 : 0);
+}
 
 // How a junction is controlled, and what a lane arriving at one must do.
 enum class JunctionControl { GiveWay, TrafficLight };
@@ -111,6 +116,14 @@ struct Lane {
 
     bool isConnector() const { return road < 0; }
     float ReportedSpeedLimit() const { return unlimited ? 1000.0f : speedLimit; }
+    // Flat unit directions of travel along the first and the last segment.
+    engine::Vector3 StartDirection() const {
+        return PlaneGeometry::Flat(points[1] - points[0]).normalized();
+    }
+    engine::Vector3 EndDirection() const {
+        const auto& p = points;
+        return PlaneGeometry::Flat(p[p.size() - 1] - p[p.size() - 2]).normalized();
+    }
 };
 
 // A traffic light at a junction, for the lanes of one road arriving there.

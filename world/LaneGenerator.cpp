@@ -12,24 +12,11 @@ namespace {
 constexpr int kCurveSegments = 8;
 constexpr float kStraightAngle = 35.0f;
 
-int Rank(RoadKind kind) {
-    return kind == RoadKind::Highway ? 2 : (kind == RoadKind::Avenue ? 1 : 0);
-}
-
 float LengthOf(const std::vector<engine::Vector3>& points) {
     float length = 0.0f;
     for (size_t i = 0; i + 1 < points.size(); ++i)
         length += engine::Vector3::Distance(points[i], points[i + 1]);
     return length;
-}
-
-engine::Vector3 EndDirection(const Lane& lane) {
-    const auto& p = lane.points;
-    return PlaneGeometry::Flat(p[p.size() - 1] - p[p.size() - 2]).normalized();
-}
-
-engine::Vector3 StartDirection(const Lane& lane) {
-    return PlaneGeometry::Flat(lane.points[1] - lane.points[0]).normalized();
 }
 
 // Positive for a right turn, in degrees.
@@ -117,8 +104,8 @@ const std::vector<int>& LaneGenerator::LeavingLanes(const Road& road, int juncti
 std::vector<engine::Vector3> LaneGenerator::Curve(const Lane& from, const Lane& to) const {
     const engine::Vector3 p0 = from.points.back(), p3 = to.points.front();
     const float reach = 0.45f * PlaneGeometry::FlatDistance(p0, p3);
-    const engine::Vector3 p1 = p0 + EndDirection(from) * reach;
-    const engine::Vector3 p2 = p3 - StartDirection(to) * reach;
+    const engine::Vector3 p1 = p0 + from.EndDirection() * reach;
+    const engine::Vector3 p2 = p3 - to.StartDirection() * reach;
     std::vector<engine::Vector3> points;
     for (int s = 0; s <= kCurveSegments; ++s) {
         const float t = static_cast<float>(s) / kCurveSegments, u = 1.0f - t;
@@ -163,13 +150,13 @@ void LaneGenerator::ConnectJunction(const Junction& junction) {
         const int inRoad = layout_.lanes[in].road;
         const int index = layout_.lanes[in].index;
         const int inCount = layout_.roads[inRoad].lanesPerDirection;
-        const engine::Vector3 inDir = EndDirection(layout_.lanes[in]);
+        const engine::Vector3 inDir = layout_.lanes[in].EndDirection();
         std::vector<int> targets;
         for (int r : junction.roads) {
             if (r == inRoad) continue;
             const std::vector<int>& leaving = LeavingLanes(layout_.roads[r], junction.id);
             const int outCount = static_cast<int>(leaving.size());
-            const float angle = TurnAngle(inDir, StartDirection(layout_.lanes[leaving.front()]));
+            const float angle = TurnAngle(inDir, layout_.lanes[leaving.front()].StartDirection());
             // Going straight a car may also move over by one lane: without that, the outer
             // lane of a road where nobody turns right would be a closed loop.
             if (std::fabs(angle) < kStraightAngle) {
@@ -225,7 +212,7 @@ void LaneGenerator::PlaceSignals(const Junction& junction) {
         head.lanes = road.to == junction.id ? road.forwardLanes : road.backwardLanes;
         const Lane& outer = layout_.lanes[head.lanes.back()];
         head.signalGroup = outer.signalGroup;
-        const engine::Vector3 dir = EndDirection(outer);
+        const engine::Vector3 dir = outer.EndDirection();
         const float toKerb = road.halfWidth() - (outer.index + 0.5f) * outer.width;
         engine::Vector3 foot = outer.points.back() + PlaneGeometry::RightOf(dir) * (toKerb + 0.8f);
         foot.y = layout_.HeightAt(foot.x, foot.z);

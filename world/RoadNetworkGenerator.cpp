@@ -14,10 +14,6 @@ constexpr float kKmh = 1.0f / 3.6f;
 // Bridges carry these columns over the river, besides the ring's two sides.
 constexpr float kBridgeColumnsNear[] = {-800.0f, -150.0f, 500.0f};
 
-int Rank(RoadKind kind) {
-    return kind == RoadKind::Highway ? 2 : (kind == RoadKind::Avenue ? 1 : 0);
-}
-
 bool Same(float a, float b) {
     return std::fabs(a - b) < 0.5f;
 }

@@ -25,15 +25,6 @@ float TurnAngle(const engine::Vector3& in, const engine::Vector3& out) {
     return std::atan2(-cross, dot) * engine::Mathf::Rad2Deg;
 }
 
-engine::Vector3 EndDirection(const Lane& lane) {
-    const auto& p = lane.points;
-    return PlaneGeometry::Flat(p[p.size() - 1] - p[p.size() - 2]).normalized();
-}
-
-engine::Vector3 StartDirection(const Lane& lane) {
-    return PlaneGeometry::Flat(lane.points[1] - lane.points[0]).normalized();
-}
-
 engine::Vector3 Lifted(engine::Vector3 p, float lift) {
     p.y += lift;
     return p;
@@ -79,7 +70,7 @@ std::vector<int> RouteGenerator::FollowLanes(const CityLayout& layout, int start
         for (int c : lane.successors) {
             const int next = layout.lanes[c].successors.front();
             const Lane& n = layout.lanes[next];
-            const float angle = TurnAngle(EndDirection(lane), StartDirection(n));
+            const float angle = TurnAngle(lane.EndDirection(), n.StartDirection());
             const int turn = std::fabs(angle) < 35.0f ? 0 : (angle > 0.0f ? 1 : -1);
             float score = turn == wanted ? 0.0f : 10.0f;
             if (std::fabs(angle) > 150.0f) score += 200.0f;
