@@ -5,10 +5,7 @@
 #include "engine/audio/AudioClipSynth.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -17,6 +14,7 @@
 #include "hud/ManageGUI.h"
 #include "hud/MapGui.h"
 #include "hud/Toast.h"
+#include "missions/DialogWidgets.h"
 #include "vehicle/DriveButtons.h"
 #include "vehicle/GuiButton.h"
 #include "vehicle/GuiButtonRect.h"
@@ -32,17 +30,6 @@ using engine::GameObject;
 constexpr int toastSortingOrder = 20;  // over the dialogs
 constexpr int bonusSortingOrder = 15;
 
-// Laid out in the virtual 800 x 480 screen, so text sizes follow the device.
-GameObject* ScaledCanvas(const char* name, int sortingOrder) {
-    GameObject* canvas = GameObject::Create(name);
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
-    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {800.0f, 480.0f};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-    return canvas;
-}
-
 engine::Text* Line(GameObject* parent, const char* name, float y, int fontSize,
                    const engine::Color& color) {
     GameObject* line = GameObject::Create(name, parent->transform());
@@ -57,25 +44,12 @@ engine::Text* Line(GameObject* parent, const char* name, float y, int fontSize,
     return text;
 }
 
-GameObject* Stretched(const char* name, GameObject* parent) {
-    GameObject* object = GameObject::Create(name, parent->transform());
-    engine::RectTransform* rect = engine::RectTransform::Of(object);
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    return object;
-}
-
-std::shared_ptr<engine::Sprite> SpriteOf(const char* path) {
-    std::shared_ptr<engine::Texture2D> texture = engine::Resources::Load<engine::Texture2D>(path);
-    return texture ? engine::Sprite::Create(texture) : nullptr;
-}
-
 // A pad: its image, which the layout places and sizes, and its touch widget.
 template <class Widget>
 GameObject* Pad(const char* name, GameObject* parent, const char* picture) {
     GameObject* pad = GameObject::Create(name, parent->transform());
     auto* image = pad->AddComponent<engine::Image>();
-    if (picture) image->SetSprite(SpriteOf(picture));
+    if (picture) image->SetSprite(DialogWidgets::SpriteOf(picture));
     pad->AddComponent<Widget>();
     return pad;
 }
@@ -98,9 +72,9 @@ GameObject* CityHudBuilder::Build(std::shared_ptr<engine::Sprite> minimap) {
 }
 
 GameObject* CityHudBuilder::BuildControls(GameObject* canvas) {
-    GameObject* control = Stretched("GuiControl", canvas);
+    GameObject* control = DialogWidgets::Stretched(canvas, "GuiControl");
     control->AddComponent<ManageGUI>();
-    return Stretched("AllControls", control);
+    return DialogWidgets::Stretched(control, "AllControls");
 }
 
 void CityHudBuilder::BuildPads(GameObject* allControls) {
@@ -122,14 +96,14 @@ void CityHudBuilder::BuildMap(GameObject* allControls, std::shared_ptr<engine::S
     button->AddComponent<engine::AudioSource>()->SetClip(engine::AudioClipSynth::Click());
     auto* map = button->AddComponent<MapGui>();
     map->txtMap = std::move(minimap);
-    map->txtPlayer = SpriteOf("hud/mapPlayer");
-    map->txtLevel = SpriteOf("hud/mapLevel");
-    map->txtStarOn = SpriteOf("hud/starOn");
-    map->txtStarOff = SpriteOf("hud/starOff");
+    map->txtPlayer = DialogWidgets::SpriteOf("hud/mapPlayer");
+    map->txtLevel = DialogWidgets::SpriteOf("hud/mapLevel");
+    map->txtStarOn = DialogWidgets::SpriteOf("hud/starOn");
+    map->txtStarOff = DialogWidgets::SpriteOf("hud/starOff");
 }
 
 GameObject* CityHudBuilder::BonusPanel() {
-    GameObject* canvas = ScaledCanvas("FindBonusUi", bonusSortingOrder);
+    GameObject* canvas = DialogWidgets::ScaledCanvas(nullptr, "FindBonusUi", bonusSortingOrder);
     GameObject* panel = GameObject::Create("Panel", canvas->transform());
     engine::RectTransform* rect = engine::RectTransform::Of(panel);
     rect->SetSizeDelta({420.0f, 100.0f});
@@ -143,14 +117,14 @@ GameObject* CityHudBuilder::BonusPanel() {
 
 // A line near the bottom of the screen, on its own canvas so it shows over everything.
 void CityHudBuilder::BuildToast() {
-    GameObject* canvas = ScaledCanvas("CanvasToast", toastSortingOrder);
+    GameObject* canvas = DialogWidgets::ScaledCanvas(nullptr, "CanvasToast", toastSortingOrder);
     GameObject* toast = GameObject::Create("Toast", canvas->transform());
     engine::RectTransform* rect = engine::RectTransform::Of(toast);
     rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     rect->SetSizeDelta({520.0f, 44.0f});
     rect->SetAnchoredPosition({0.0f, 96.0f});
     toast->AddComponent<engine::Image>()->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
-    auto* text = Stretched("Text", toast)->AddComponent<engine::Text>();
+    auto* text = DialogWidgets::Stretched(toast, "Text")->AddComponent<engine::Text>();
     text->SetFontSize(20);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     toast->AddComponent<Toast>();

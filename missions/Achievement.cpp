@@ -5,8 +5,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/DialogWidgets.h"
@@ -45,12 +43,7 @@ void Achievement::GarageBT() {
 
 engine::GameObject* Achievement::Build() {
     using engine::GameObject;
-    GameObject* root = GameObject::Create("Achievement");
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {800.0f, 480.0f};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    GameObject* root = DialogWidgets::ScaledCanvas(nullptr, "Achievement", sortingOrder);
     auto* celebration = root->AddComponent<Achievement>();
     DialogWidgets::Sound(root, engine::AudioClipSynth::Jingle());
     GameObject* banner =

@@ -1,8 +1,6 @@
 #include "missions/ArrestPanelBuilder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,16 +15,6 @@ using engine::GameObject;
 const engine::Color barBack{0.15f, 0.15f, 0.2f, 0.9f};
 const engine::Color barFill{1.0f, 0.3f, 0.15f, 1.0f};
 
-GameObject* OverlayCanvas(GameObject* parent) {
-    GameObject* canvas = GameObject::Create("ArrestUI", parent->transform());
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(ArrestPanelBuilder::sortingOrder);
-    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {800.0f, 480.0f};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-    return canvas;
-}
-
 // Under the minimap's row, centred at the top of the screen.
 GameObject* TopPanel(GameObject* canvas) {
     engine::Image* panel = DialogWidgets::Panel(canvas, "Panel", {0.0f, 0.0f}, {300.0f, 92.0f});
@@ -40,7 +28,7 @@ GameObject* TopPanel(GameObject* canvas) {
 }  // namespace
 
 GameObject* ArrestPanelBuilder::Build(GameObject* mission, ArrestationMain& arrest) {
-    GameObject* canvas = OverlayCanvas(mission);
+    GameObject* canvas = DialogWidgets::ScaledCanvas(mission, "ArrestUI", sortingOrder);
     GameObject* panel = TopPanel(canvas);
     arrest.MissionUI = canvas;
     arrest.ArrestTimeleft =

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -71,13 +70,7 @@ void NoController() {
 }  // namespace
 
 GameObject* CallPanelBuilder::Canvas() {
-    GameObject* canvas = GameObject::Create("CanvasMission");
-    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
-    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {800.0f, 480.0f};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
-    return canvas;
+    return DialogWidgets::ScaledCanvas(nullptr, "CanvasMission", sortingOrder);
 }
 
 CanvasMission* CallPanelBuilder::Build() {

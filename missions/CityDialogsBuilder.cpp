@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -64,12 +63,7 @@ GameObject* CityDialogsBuilder::CrossPromotion(GameObject* canvas) {
 }
 
 void CityDialogsBuilder::BuildHint() {
-    GameObject* root = GameObject::Create("TrackTuto");
-    root->AddComponent<engine::Canvas>()->SetSortingOrder(hintSortingOrder);
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {800.0f, 480.0f};
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    GameObject* root = W::ScaledCanvas(nullptr, "TrackTuto", hintSortingOrder);
     auto* hint = root->AddComponent<TrackTuto>();
     GameObject* anchor = GameObject::Create("HintAnchor", root->transform());
     engine::RectTransform* top = engine::RectTransform::Of(anchor);

@@ -7,6 +7,8 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -27,6 +29,16 @@ GameObject* DialogWidgets::Node(GameObject* parent, const char* name, Vector2 at
     rect->SetAnchoredPosition(at);
     rect->SetSizeDelta(size);
     return node;
+}
+
+GameObject* DialogWidgets::ScaledCanvas(GameObject* parent, const char* name, int sortingOrder) {
+    GameObject* canvas = GameObject::Create(name, parent ? parent->transform() : nullptr);
+    canvas->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {800.0f, 480.0f};
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    return canvas;
 }
 
 GameObject* DialogWidgets::Stretched(GameObject* parent, const char* name) {

@@ -30,6 +30,10 @@ public:
 
     static engine::GameObject* Node(engine::GameObject* parent, const char* name,
                                     engine::Vector2 at, engine::Vector2 size);
+    // A canvas laid out in the virtual 800 x 480 screen, so that text sizes follow the device;
+    // `parent` may be null.
+    static engine::GameObject* ScaledCanvas(engine::GameObject* parent, const char* name,
+                                            int sortingOrder);
     // Covers the whole parent.
     static engine::GameObject* Stretched(engine::GameObject* parent, const char* name);
     static engine::Image* Panel(engine::GameObject* parent, const char* name, engine::Vector2 at,
