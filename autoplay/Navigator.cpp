@@ -51,14 +51,11 @@ bool Navigator::Keeps(const Route& current, const Route& fresh, const CarView& c
 void Navigator::Replan(const CarView& car) {
     Route fresh = planner_.Plan(car.position, car.forward, destination_, heading_);
     plannedFor_ = destination_;
-    if (Keeps(route_, fresh, car)) {
-        // The old route is kept and extended by nothing: it still leads near the destination.
-        sincePlan_ = 0.0f;
-        planned_ = true;
-        return;
+    // An old route that still leads near the destination is kept, extended by nothing.
+    if (!Keeps(route_, fresh, car)) {
+        route_ = std::move(fresh);
+        along_ = 0.0f;
     }
-    route_ = std::move(fresh);
-    along_ = 0.0f;
     sincePlan_ = 0.0f;
     planned_ = true;
 }
