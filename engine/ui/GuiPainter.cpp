@@ -14,8 +14,8 @@ constexpr std::size_t kMaxCachedLayouts = 1024;
 std::string LayoutKey(std::string_view text, const TextSettings& s) {
     std::string key(text);
     key += '\x1f';
-    key += std::to_string(s.font->id()) + ',' +
-           std::to_string(s.fontSize) + ',' + std::to_string(static_cast<int>(s.fontStyle)) + ',' +
+    key += std::to_string(s.font->id()) + ',' + std::to_string(s.fontSize) + ',' +
+           std::to_string(static_cast<int>(s.fontStyle)) + ',' +
            std::to_string(static_cast<int>(s.alignment)) + ',' + (s.richText ? '1' : '0') +
            (s.horizontalOverflow == HorizontalWrapMode::Wrap ? '1' : '0') +
            (s.verticalOverflow == VerticalWrapMode::Truncate ? '1' : '0') + ',' +
@@ -29,7 +29,7 @@ std::string LayoutKey(std::string_view text, const TextSettings& s) {
 void GuiPainter::Add(const Affine2D& m, const std::array<Vector2, 4>& gui,
                      const std::array<Vector2, 4>& uvs, const Texture2D* texture,
                      const Color& color, int depth, bool texelUvs) {
-    if (color.a <= 0.0f) return;
+    if (!drawing_ || color.a <= 0.0f) return;
     Item item{depth, {}, texelUvs};
     for (int i = 0; i < 4; ++i) item.quad.positions[i] = m.Apply(gui[i]);
     item.quad.uvs = uvs;
@@ -50,6 +50,7 @@ void GuiPainter::DrawTexture(const Affine2D& m, const Rect& r, const Texture2D* 
 
 void GuiPainter::DrawSliced(const Affine2D& m, const Rect& r, const Texture2D* texture,
                             const RectOffset& border, const Color& color, int depth) {
+    if (!drawing_) return;
     if (!texture || (border.horizontal() == 0 && border.vertical() == 0)) {
         DrawTexture(m, r, texture, {0, 0, 1, 1}, color, depth);
         return;
@@ -86,7 +87,7 @@ const TextLayout& GuiPainter::Layout(std::string_view text, const TextSettings& 
 
 void GuiPainter::DrawText(const Affine2D& m, const Rect& r, std::string_view text,
                           TextSettings settings, const Color& tint, int depth) {
-    if (!settings.font || text.empty()) return;
+    if (!drawing_ || !settings.font || text.empty()) return;
     settings.extents = r.size();
     settings.color = Color::white();
     const TextLayout& laid = Layout(text, settings);

@@ -41,6 +41,9 @@ public:
     const TextLayout& Layout(std::string_view text, const TextSettings& settings);
 
     std::size_t quadCount() const { return items_.size(); }
+    // Off when nothing will draw the quads (a headless run): the calls then build none, and
+    // Layout still measures.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
     // Keeps a background drawn in this pass alive until the list is drawn, even if the game
     // replaces it in the style right after.
     void Retain(std::shared_ptr<const void> owner) { retained_.push_back(std::move(owner)); }
@@ -60,6 +63,7 @@ private:
     // Labels repeat every frame; their layouts are kept until the cache grows too big or the
     // atlas starts over.
     std::unordered_map<std::string, TextLayout> layouts_;
+    bool drawing_ = true;
 };
 
 }  // namespace engine

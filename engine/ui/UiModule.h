@@ -49,7 +49,10 @@ public:
     // With no renderer to draw it (a headless run) the frame's quads are not built; widgets,
     // their rectangles, texts and pointer routing work as ever, and drawList() and widgets()
     // stay empty. On by default.
-    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    void SetDrawing(bool drawing) {
+        drawing_ = drawing;
+        gui_.painter().SetDrawing(drawing);
+    }
     bool drawing() const { return drawing_; }
 
     void OnFrameBegin() override;
