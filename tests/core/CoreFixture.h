@@ -20,32 +20,8 @@
 #include "engine/core/Trace.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TraceCapture.h"
 #include "vehiclekit/VehicleController.h"
-
-// The run's trace, in a file of the test's own.
-class TraceCapture {
-public:
-    TraceCapture()
-        : path_(::testing::TempDir() + "gamecore-trace-" + std::to_string(::getpid()) + "-" +
-                std::to_string(++serial_) + ".jsonl") {
-        engine::Trace::Open(path_);
-    }
-    ~TraceCapture() { engine::Trace::Close(); }
-    // The lines whose event is `event`.
-    std::vector<std::string> Events(std::string_view event) const {
-        std::ifstream in(path_);
-        std::vector<std::string> found;
-        const std::string tag = "\"event\":\"" + std::string(event) + "\"";
-        for (std::string line; std::getline(in, line);) {
-            if (line.find(tag) != std::string::npos) found.push_back(line);
-        }
-        return found;
-    }
-
-private:
-    static inline int serial_ = 0;
-    std::string path_;
-};
 
 // A fresh process as far as the game's global state goes: a new player on a 1280 x 720 screen.
 class CoreTest : public ::testing::Test {

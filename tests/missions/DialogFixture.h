@@ -1,11 +1,9 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "missions/ManageDialog.h"
 #include "missions/OneRMission.h"
 #include "missions/RankSprites.h"
+#include "tests/support/TraceCapture.h"
 
 // The city's dialogs on their own, over a stand-in free-driving canvas, with a call on offer.
 class DialogTest : public HudTest {
@@ -88,25 +87,17 @@ protected:
     }
     // Starts the run's trace, one file per test as CTest runs them in parallel processes;
     // Lines() reads back the events of one name.
-    void OpenTrace() {
-        tracePath = ::testing::TempDir() + "dialogs-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl";
-        engine::Trace::Open(tracePath);
-    }
+    void OpenTrace() { trace_.emplace("dialogs"); }
     std::vector<std::string> Lines(const std::string& event) {
         engine::Trace::Close();
-        std::ifstream in(tracePath);
-        std::vector<std::string> found;
-        for (std::string line; std::getline(in, line);) {
-            if (line.find("\"event\":\"" + event + "\"") != std::string::npos)
-                found.push_back(line);
-        }
-        return found;
+        return trace_ ? trace_->Events(event) : std::vector<std::string>();
     }
 
     engine::GameObject* drift = nullptr;
     engine::GameObject* allControls = nullptr;
     ManageDialog* dialogs = nullptr;
     std::shared_ptr<OneRMission> call;
-    std::string tracePath;
+
+private:
+    std::optional<TraceCapture> trace_;
 };

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +9,6 @@
 #include "../hud/HudFixture.h"
 #include "core/PrefKeys.h"
 #include "engine/core/ConstructionScope.h"
-#include "engine/core/Trace.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "missions/CallPanelBuilder.h"
@@ -20,18 +16,12 @@
 #include "missions/OneRMission.h"
 #include "missions/OneTypeMission.h"
 #include "missions/PoliceCity.h"
+#include "tests/support/TraceCapture.h"
 #include "traffic/TrafficCar.h"
 
 // The dispatch on its own: a player car stand-in at the origin facing +z, the mission
 // lifecycle with one spawn spot under it (free driving from the first frame), the call panel
 // and a dispatcher with the calls a test gives it, stepped at 50 frames a second.
-// Test processes run side by side: each test writes a trace of its own name.
-inline std::string TracePath(const std::string& stem) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + stem + "-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name() +
-           ".jsonl";
-}
-
 class DispatchTest : public HudTest {
 protected:
     static constexpr float frame = 0.02f;
@@ -39,10 +29,7 @@ protected:
     DispatchTest() {
         PrefKeys::lang.Set("en");
         runtime.SetFrameDeltaTime(frame);
-        tracePath_ = TracePath("dispatch");
-        engine::Trace::Open(tracePath_);
     }
-    ~DispatchTest() override { engine::Trace::Close(); }
 
     static std::shared_ptr<OneRMission> Call(int id, Config::MissionType type, int coins = 500) {
         auto call = std::make_shared<OneRMission>();
@@ -89,14 +76,7 @@ protected:
     }
 
     // The trace's events of one name, in order.
-    std::vector<std::string> Events(const std::string& name) const {
-        std::ifstream in(tracePath_);
-        std::vector<std::string> found;
-        for (std::string line; std::getline(in, line);) {
-            if (line.find("\"event\":\"" + name + "\"") != std::string::npos) found.push_back(line);
-        }
-        return found;
-    }
+    std::vector<std::string> Events(const std::string& name) const { return trace_.Events(name); }
     static double TimeOf(const std::string& line) {
         return std::stod(line.substr(line.find("\"t\":") + 4));
     }
@@ -114,5 +94,5 @@ protected:
     CanvasMission* panel = nullptr;
 
 private:
-    std::string tracePath_;
+    TraceCapture trace_{"dispatch"};
 };

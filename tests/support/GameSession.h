@@ -1,13 +1,11 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +31,7 @@
 #include "missions/ManageMission.h"
 #include "scenes/FreeFlightContent.h"
 #include "services/ServicesContent.h"
+#include "tests/support/TraceCapture.h"
 #include "vehicle/VehicleContent.h"
 #include "world/WorldContent.h"
 
@@ -42,7 +41,7 @@
 // by side). Fixtures derive from it beside ::testing::Test.
 class GameSession {
 public:
-    explicit GameSession(std::uint64_t seed) : tracePath_(TracePath()) {
+    explicit GameSession(std::uint64_t seed) {
         Config::Reset();
         ManageMission::Current_task_Begin = false;
         engine::PlayerPrefs::DeleteAll();
@@ -57,22 +56,23 @@ public:
         RegisterWorldContent();
         RegisterVehicleContent();
         RegisterFreeFlightContent();
-        previousSink_ = engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
-            if (level != engine::LogLevel::Info) problems.emplace_back(line);
-        });
+        previousSink_ =
+            engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
+                if (level != engine::LogLevel::Info) problems.emplace_back(line);
+            });
         runtime.AddModule(std::make_unique<engine::InputModule>());
         ui = runtime.AddModule(std::make_unique<engine::UiModule>());
         engine::AudioModule::Settings silent;
         silent.output = engine::AudioModule::Output::None;
         runtime.AddModule(std::make_unique<engine::AudioModule>(silent));
-        engine::Trace::Open(tracePath_);
+        trace_.emplace("game");
     }
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession() {
         // The city's skin goes with the next test's fresh state; the GUI must not keep it.
         engine::GUI::ResetState();
-        engine::Trace::Close();
+        trace_.reset();
         engine::Debug::SetSink(previousSink_);
         engine::Time::SetTimeScale(1.0f);
     }
@@ -91,7 +91,9 @@ public:
         return done();
     }
 
-    static engine::GameObject* Object(const std::string& name) { return engine::GameObject::Find(name); }
+    static engine::GameObject* Object(const std::string& name) {
+        return engine::GameObject::Find(name);
+    }
     static bool Shown(const std::string& name) {
         engine::GameObject* object = Object(name);
         return object && object->activeInHierarchy();
@@ -105,26 +107,18 @@ public:
 
     // The trace lines of one event so far.
     std::vector<std::string> TraceLines(const std::string& event) const {
-        std::ifstream in(tracePath_);
-        std::vector<std::string> found;
-        for (std::string line; std::getline(in, line);) {
-            if (line.find("\"event\":\"" + event + "\"") != std::string::npos) found.push_back(line);
-        }
-        return found;
+        return trace_->Events(event);
     }
-    static double TimeOf(const std::string& line) { return std::stod(line.substr(line.find("\"t\":") + 4)); }
+    static double TimeOf(const std::string& line) {
+        return std::stod(line.substr(line.find("\"t\":") + 4));
+    }
 
     engine::Runtime runtime;
     engine::UiModule* ui = nullptr;
     std::vector<std::string> problems;  // warnings and errors of the run
 
 private:
-    static std::string TracePath() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        return ::testing::TempDir() + "game-" + std::to_string(::getpid()) + "-" +
-               test->test_suite_name() + "-" + test->name() + ".jsonl";
-    }
-
-    std::string tracePath_;
+    // Opened once the session is set up, closed before the runtime's objects go.
+    std::optional<TraceCapture> trace_;
     engine::Debug::Sink previousSink_;
 };
