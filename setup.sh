@@ -48,6 +48,7 @@ case "$command" in
   test)
     build release
     ctest --preset release -j "$(nproc)"
+    tests/run-whole.sh build/release
     ;;
   play)
     build release

@@ -127,6 +127,7 @@ void GameApp::Loop() {
         const int fps = engine::Application::targetFrameRate();
         const float frameTime = fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
         Frame(runtime, frameTime);
+        memory_.Tick(engine::Time::unscaledTimeAsDouble());
         if (stopRequested) runtime.RequestQuit();
         if (windowed_) {
             // Wall-clock pacing only; the game's own clock is the simulated one.

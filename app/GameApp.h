@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/MemoryReport.h"
 #include "autoplay/FrameProfile.h"
 
 namespace engine {
@@ -29,4 +30,5 @@ private:
     bool windowed_ = false;      // a visible window: real-time pacing and sound
     engine::GraphicsModule* graphics_ = nullptr;
     FrameProfile profile_;
+    MemoryReport memory_;
 };

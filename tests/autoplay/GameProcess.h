@@ -8,31 +8,28 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
 
-// The citypatrol executable run as a separate process, as a player starts it: its exit code,
-// what it wrote to stderr and, sampled while it ran, its resident memory.
+// The citypatrol executable run as a separate process, as a player starts it: its exit code and
+// what it wrote to stderr.
 class GameProcess {
 public:
     struct Result {
         int exitCode = -1;
-        std::string errors;            // stderr
-        std::vector<long> residentKb;  // one sample every `sampleEvery`
+        std::string errors;  // stderr
     };
 
     // Runs the game with `args` and waits for it. `extraEnvironment` entries ("NAME=value")
     // are added to, or replace, the test's own environment.
     static Result Run(const std::vector<std::string>& args,
-                      const std::vector<std::string>& extraEnvironment = {},
-                      std::chrono::milliseconds sampleEvery = std::chrono::milliseconds(200)) {
+                      const std::vector<std::string>& extraEnvironment = {}) {
         const std::string errorsPath = TempFile("stderr");
         const std::string outputPath = TempFile("stdout");
         posix_spawn_file_actions_t files;
@@ -54,9 +51,7 @@ public:
         }
         posix_spawn_file_actions_destroy(&files);
         int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (const long kb = ResidentKb(pid); kb > 0) result.residentKb.push_back(kb);
-            std::this_thread::sleep_for(sampleEvery);
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         result.errors = Read(errorsPath);
@@ -95,13 +90,5 @@ private:
         for (const std::string& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
         pointers.push_back(nullptr);
         return pointers;
-    }
-
-    static long ResidentKb(pid_t pid) {
-        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-        }
-        return 0;
     }
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "missions/Achievement.h"
 #include "missions/LoadingMissionGui.h"
 #include "missions/MissionsGui.h"
 #include "missions/TrackTuto.h"
@@ -42,7 +43,8 @@ TEST_F(DialogTest, ACelebrationThatCannotBeMadeDoesNotHoldTheCameraDrag) {
                                       [] { return static_cast<GameObject*>(nullptr); });
     dialogs->ShowAchievmentNow();
     EXPECT_FALSE(dialogs->activeAchievement);
-    RegisterDialogsContent();
+    // Content is registered once per process; later tests in it need the real celebration back.
+    engine::Resources::RegisterPrefab("Achievement", Achievement::Build);
 }
 
 class LoadingPanelTest : public DialogTest {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,29 @@ long Median(std::vector<long> values) {
     return values[values.size() / 2];
 }
 
+struct Sample {
+    long kb;
+    double seconds;
+};
+
+// The game logs its resident memory on its own simulated clock; a loaded machine slows the run
+// but cannot move the samples into the boot.
+std::vector<Sample> MemorySamples(const std::string& log) {
+    static const std::regex line(R"(memory: resident (\d+) kB at (\d+) s)");
+    std::vector<Sample> samples;
+    for (std::sregex_iterator i(log.begin(), log.end(), line), end; i != end; ++i)
+        samples.push_back({std::atol((*i)[1].str().c_str()), std::atof((*i)[2].str().c_str())});
+    return samples;
+}
+
 // Minutes of autoplay with random taps, drags, keys and pauses on top (some of them open the
 // main menu, which leads back into a freshly built city): the run ends normally, the driver saw
-// no pose that is not a number, the sanitizers of a sanitizer build said nothing, and the
-// resident memory of the last third of the run is where it was in the middle third.
+// no pose that is not a number, the sanitizers of a sanitizer build said nothing, and after a
+// warm-up the resident memory of the second half of the run is where it was in the first.
 // CITYPATROL_SOAK_SECONDS and CITYPATROL_SOAK_SEED make it the long soak.
 TEST(AutoplaySoakTest, RandomInputsForMinutesLeaveNoCrashNoBadPoseAndFlatMemory) {
-    const double seconds = EnvNumber("CITYPATROL_SOAK_SECONDS", 240.0);
+    const double seconds = EnvNumber("CITYPATROL_SOAK_SECONDS", 600.0);
+    const double warmUp = 120.0;
     const int seed = static_cast<int>(EnvNumber("CITYPATROL_SOAK_SEED", 11.0));
     const std::string trace = GameProcess::TempFile("soak.jsonl");
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
@@ -35,7 +52,7 @@ TEST(AutoplaySoakTest, RandomInputsForMinutesLeaveNoCrashNoBadPoseAndFlatMemory)
         GameProcess::Run({"--headless", "--autoplay", "--random-inputs", "--seconds",
                           std::to_string(seconds), "--seed", std::to_string(seed), "--data-dir",
                           GameProcess::TempFile("data"), "--trace", trace},
-                         {"ASAN_OPTIONS=" + asan}, std::chrono::milliseconds(50));
+                         {"ASAN_OPTIONS=" + asan});
 
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     for (const char* alarm : {"autoplay:", "AddressSanitizer", "LeakSanitizer", "runtime error:"})
@@ -44,17 +61,18 @@ TEST(AutoplaySoakTest, RandomInputsForMinutesLeaveNoCrashNoBadPoseAndFlatMemory)
     EXPECT_NE(events.find("\"event\":\"pause\""), std::string::npos) << "it was paused";
     EXPECT_NE(events.find("\"event\":\"call\""), std::string::npos) << "calls came";
 
-    const std::vector<long>& rss = run.residentKb;
-    ASSERT_GE(rss.size(), 9u) << "too short a run to see the memory";
-    const std::size_t third = rss.size() / 3;
-    const long middle = Median({rss.begin() + third, rss.begin() + 2 * third});
-    const long last = Median({rss.begin() + 2 * third, rss.end()});
-    std::cout << "resident memory, median of each third of the run: "
-              << Median({rss.begin(), rss.begin() + third}) / 1024 << ", " << middle / 1024 << ", "
-              << last / 1024 << " MB; peak " << *std::max_element(rss.begin(), rss.end()) / 1024
-              << " MB\n";
-    EXPECT_LE(last, middle + std::max(middle / 10, 24L * 1024))
-        << "resident memory grew from " << middle / 1024 << " MB to " << last / 1024 << " MB";
+    std::vector<long> rss;
+    for (const Sample& s : MemorySamples(run.errors))
+        if (s.seconds > warmUp) rss.push_back(s.kb);
+    ASSERT_GE(rss.size(), 6u) << "too short a run to see the memory";
+    const std::size_t half = rss.size() / 2;
+    const long first = Median({rss.begin(), rss.begin() + half});
+    const long second = Median({rss.begin() + half, rss.end()});
+    std::cout << "resident memory after the warm-up, median of each half: " << first / 1024
+              << ", " << second / 1024 << " MB; peak "
+              << *std::max_element(rss.begin(), rss.end()) / 1024 << " MB\n";
+    EXPECT_LE(second, first + std::max(first / 10, 24L * 1024))
+        << "resident memory grew from " << first / 1024 << " MB to " << second / 1024 << " MB";
 }
 
 }  // namespace
