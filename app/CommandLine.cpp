@@ -14,6 +14,16 @@ bool ParseNumber(const std::string& text, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+bool ParseVideos(const std::string& text, channel::ChannelSdk::Videos& out) {
+    using Videos = channel::ChannelSdk::Videos;
+    const std::map<std::string, Videos> names = {
+        {"watch", Videos::Watch}, {"close", Videos::Close}, {"none", Videos::None}};
+    const auto found = names.find(text);
+    if (found == names.end()) return false;
+    out = found->second;
+    return true;
+}
+
 bool ParseSeed(const std::string& text, std::uint64_t& out) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -31,6 +41,8 @@ std::string CommandLine::Usage() {
            "                      else ~/.local/share/citypatrol)\n"
            "  --scene NAME        the scene the boot splash loads next\n"
            "  --channel NAME      report this distribution channel (leaves test mode)\n"
+           "  --videos MODE       the channel's rewarded videos: watch (after their wait), close\n"
+           "                      (the player closes each at once) or none (none offered)\n"
            "  --trace FILE        write the run's events to FILE, one JSON object a line\n"
            "  --screenshot FILE   write a PNG of the last frame to FILE (default 2 seconds)\n"
            "  --autoplay          the game plays itself through the player's own inputs\n"
@@ -68,6 +80,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
              out.channel = v;
              return !v.empty();
          }},
+        {"--videos", [&out](const std::string& v) { return ParseVideos(v, out.videos); }},
         {"--trace", [&out](const std::string& v) { return !(out.traceFile = v).empty(); }},
         {"--screenshot", [&out](const std::string& v) { return !(out.screenshotFile = v).empty(); }},
     };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "channel/ChannelSdk.h"
+
 // The options of the citypatrol executable.
 struct CommandLine {
     bool headless = false;
@@ -17,6 +19,7 @@ struct CommandLine {
     std::string dataDir;
     std::string scene;
     std::optional<std::string> channel;
+    channel::ChannelSdk::Videos videos = channel::ChannelSdk::Videos::Watch;
     std::string traceFile;
     std::string screenshotFile;
 

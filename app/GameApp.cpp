@@ -52,6 +52,7 @@ int GameApp::Run() {
 
     engine::PlayerPrefs::Open(options_.dataDir);
     channel::ChannelSdk::Configure(options_.channel);
+    channel::ChannelSdk::SetVideos(options_.videos);
     if (!options_.scene.empty()) Health::nextSceneOverride = options_.scene;
     RegisterGameContent();
     if (options_.autoplay) Autoplay::Install({.randomInputs = options_.randomInputs});

@@ -35,8 +35,14 @@ void ChannelSdk::showTip(const std::string& text) {
 }
 
 void ChannelSdk::openVideo() {
-    if (closesVideosEarly_) {
+    if (videos_ == Videos::None) {
+        engine::Debug::Log("channel: no video to show");
+        VideoClosed();
+        return;
+    }
+    if (videos_ == Videos::Close) {
         engine::Debug::Log("channel: video closed before its end");
+        VideoClosed();
         return;
     }
     engine::Debug::Log("channel: video playing");
@@ -48,7 +54,7 @@ std::string ChannelSdk::getChannel() {
 }
 
 bool ChannelSdk::getReward() {
-    return true;
+    return videos_ != Videos::None;
 }
 
 std::string ChannelSdk::getRuanZhu() {
@@ -62,6 +68,10 @@ void ChannelSdk::VideoWatched() {
     } else {
         engine::Debug::LogWarning("channel: a watched video has no receiver");
     }
+}
+
+void ChannelSdk::VideoClosed() {
+    if (closeReceiver_) closeReceiver_();
 }
 
 }  // namespace channel

@@ -18,15 +18,22 @@ public:
     static void Configure(std::optional<std::string> channel);
     static bool available() { return channel_.has_value(); }
 
-    // The player closes every video before its end, so none is ever reported as watched.
-    static void SetPlayerClosesVideosEarly(bool closes) { closesVideosEarly_ = closes; }
-    static bool playerClosesVideosEarly() { return closesVideosEarly_; }
+    // How the desktop's videos go: watched after their wait (unless the player closes the
+    // card), closed at once by the player, or not offered at all (getReward() false).
+    enum class Videos { Watch, Close, None };
+    static void SetVideos(Videos videos) { videos_ = videos; }
+    static Videos videos() { return videos_; }
     static void SetVideoSeconds(float seconds);
     static float videoSeconds() { return videoSeconds_; }
 
     // Where a fully watched video is reported (the game's reward receiver); empty for none.
     static void SetRewardReceiver(std::function<void()> receiver) {
         receiver_ = std::move(receiver);
+    }
+    // Where a video that ended unwatched (closed early, or none to show) is reported. The
+    // device's SDK says nothing then; the desktop tells the game, so its trace can show it.
+    static void SetCloseReceiver(std::function<void()> receiver) {
+        closeReceiver_ = std::move(receiver);
     }
 
     // The activity methods.
@@ -37,14 +44,16 @@ public:
     static bool getReward();
     static std::string getRuanZhu();
 
-    // Called when a video has played to its end.
+    // Called when a video has played to its end, and when it ended unwatched.
     static void VideoWatched();
+    static void VideoClosed();
 
 private:
     static inline std::optional<std::string> channel_;
-    static inline bool closesVideosEarly_ = false;
+    static inline Videos videos_ = Videos::Watch;
     static inline float videoSeconds_ = 2.0f;
     static inline std::function<void()> receiver_;
+    static inline std::function<void()> closeReceiver_;
 };
 
 }  // namespace channel

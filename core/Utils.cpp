@@ -1,8 +1,10 @@
 #include "core/Utils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "core/Config.h"
 #include "engine/core/Debug.h"
@@ -28,6 +30,12 @@ int Utils::nbRandom(int max) {
 
 int Utils::nbRandomSens() {
     return engine::Random::Range(0, 2) == 0 ? -1 : 1;
+}
+
+int Utils::AddSaturated(int total, int gain) {
+    const long long sum = static_cast<long long>(total) + gain;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 float Utils::QualityToV3(const engine::Vector3& v) {

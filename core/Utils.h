@@ -20,6 +20,8 @@ public:
     static int nbRandom(int max);
     // -1 or +1 with equal chance.
     static int nbRandomSens();
+    // total + gain, held at the int range instead of wrapping (a coin total near the maximum).
+    static int AddSaturated(int total, int gain);
     // Ground-plane Manhattan distance (height ignored): cheap enough for per-object culling.
     static float DistanceFast(const engine::Vector3& a, const engine::Vector3& b) {
         return std::fabs(a.x - b.x) + std::fabs(a.z - b.z);

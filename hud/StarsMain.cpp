@@ -53,7 +53,7 @@ void StarsMain::GetOneMore(const engine::Vector3& pos) {
     engine::PlayerPrefs::Save();
     SpawnEffect(pos);
     ShowBonusPanel();
-    Config::COINS += GiveCoins;
+    Config::COINS = Utils::AddSaturated(Config::COINS, GiveCoins);
     RaiseRank(GiveCoins);
     PrefKeys::rank.Set(Config::RANK);
     PrefKeys::coins.Set(Config::COINS);

@@ -7,9 +7,9 @@
 #include "core/Utils.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Trace.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/Constant.h"
+#include "services/RewardedOffer.h"
 #include "vehiclekit/VehicleController.h"
 
 UIActive* UIActive::Find() {
@@ -47,20 +47,8 @@ void UIActive::RewardSpeed() {
 }
 
 void UIActive::RewardCoin() {
-    Constant* channel = Constant::instance.get();
-    if (!channel) {
-        engine::Debug::LogWarning("UIActive: no channel services for a rewarded video");
-        return;
-    }
-    channel->openVideo([] {
-        Config::COINS += rewardCoins;
-        PrefKeys::coins.Set(Config::COINS);
-        engine::PlayerPrefs::Save();
-        // Every change of the coin total is in the trace, this one too.
-        engine::Trace::Emit("reward")
-            .Str("offer", "coins")
-            .Int("bonus", rewardCoins)
-            .Int("coins", Config::COINS);
+    RewardedOffer::Request(RewardedOffer::coins, [] {
+        RewardedOffer::PayCoins(RewardedOffer::coins, rewardCoins);
         if (Constant* services = Constant::instance.get()) {
             services->showTip("成功领取" + std::to_string(rewardCoins) + "金币");
         }

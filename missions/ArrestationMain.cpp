@@ -14,6 +14,7 @@
 #include "missions/OneRMission.h"
 #include "missions/PoliceCity.h"
 #include "services/Constant.h"
+#include "services/RewardedOffer.h"
 #include "traffic/ArrestAiController.h"
 #include "traffic/TrafficCar.h"
 
@@ -140,13 +141,12 @@ void ArrestationMain::EndOfMission() {
 // The channel keeps the callback until the next video, so it may run after this mission has
 // gone: it then grants nothing.
 void ArrestationMain::gettime() {
-    Constant* channel = Constant::instance.get();
-    if (!channel) return;
     engine::Ref<ArrestationMain> self = this;
-    channel->openVideo([self] {
+    RewardedOffer::Request(RewardedOffer::time, [self] {
         ArrestationMain* mission = self.get();
         if (!mission) return;
         mission->mytime += extraTime;
+        RewardedOffer::Record(RewardedOffer::time, static_cast<int>(extraTime));
         if (Constant* services = Constant::instance.get()) services->showTip(extraTimeTip);
     });
 }

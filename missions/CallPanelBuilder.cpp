@@ -58,6 +58,14 @@ void RewardCoin() {
     }
 }
 
+void RewardSpeed() {
+    if (UIActive* rewards = UIActive::Find()) {
+        rewards->RewardSpeed();
+    } else {
+        engine::Debug::LogWarning("CallPanelBuilder: no reward panel for the speed offer");
+    }
+}
+
 void ArrestExtraTime() {
     if (ArrestationMain* arrest = ArrestationMain::Instance.get()) arrest->gettime();
 }
@@ -169,6 +177,7 @@ void CallPanelBuilder::BuildRewardButtons(ManageMission& manager) {
     };
     const Offer offers[] = {
         {"CoinButton", "+3000 $", "+3000 金币", RewardCoin, &manager.CoinButton},
+        {"SpeedButton", "+50 km/h", "+50 km/h", RewardSpeed, &manager.SpeedButton},
         {"GetTimeButton", "+90 s", "+90 秒", ArrestExtraTime, &manager.GetTimeButton},
         {"GetTimeButton2", "+90 s", "+90 秒", NoController, &manager.GetTimeButton2},
         {"GetTimeButton3", "+90 s", "+90 秒", NoController, &manager.GetTimeButton3},
@@ -182,6 +191,6 @@ void CallPanelBuilder::BuildRewardButtons(ManageMission& manager) {
         button->gameObject()->SetActive(false);
         *offer.field = button->gameObject();
         // The time offers share one place: only one kind of mission runs at a time.
-        if (offer.field == &manager.CoinButton) y += 38.0f;
+        if (offer.field == &manager.CoinButton || offer.field == &manager.SpeedButton) y += 38.0f;
     }
 }

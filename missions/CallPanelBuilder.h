@@ -11,7 +11,7 @@ class PoliceCity;
 // The dispatch's screen furniture in the city: the 911 panel "CanvasMission" (the coin total in
 // free driving; the call with its "btAccept" and "btRefuse" buttons during an offer), the
 // screen-edge arrow "ArrestBeacon" on the driving HUD, and the mission's reward buttons
-// "CoinButton" and "GetTimeButton" 1 to 3. Call inside the scene's construction scope.
+// "CoinButton", "SpeedButton" and "GetTimeButton" 1 to 3. Call inside the scene's construction scope.
 class CallPanelBuilder {
 public:
     CallPanelBuilder() = delete;

@@ -194,6 +194,7 @@ void ManageMission::onClickLaunchMission() {
     UpdateButton2();
     UpdateButton3();
     if (CoinButton) CoinButton->SetActive(true);
+    if (SpeedButton) SpeedButton->SetActive(true);
     engine::Trace::Emit("launch")
         .Str("mission", MissionObjectName(call->PrefabID))
         .Int("id", call->ID);
@@ -426,7 +427,8 @@ bool ManageMission::CheckForAnyPlayer() {
 
 void ManageMission::HideRewardButtons() {
     for (engine::GameObject* button :
-         {CoinButton.get(), GetTimeButton.get(), GetTimeButton2.get(), GetTimeButton3.get()}) {
+         {CoinButton.get(), SpeedButton.get(), GetTimeButton.get(), GetTimeButton2.get(),
+          GetTimeButton3.get()}) {
         if (button) button->SetActive(false);
     }
 }

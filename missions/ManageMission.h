@@ -42,6 +42,7 @@ public:
     bool DontSpawnMission = false;
 
     engine::Ref<engine::GameObject> CoinButton;
+    engine::Ref<engine::GameObject> SpeedButton;
     engine::Ref<engine::GameObject> GetTimeButton;   // arrest missions
     engine::Ref<engine::GameObject> GetTimeButton2;  // drive-to-goal missions
     engine::Ref<engine::GameObject> GetTimeButton3;  // reach-speed missions

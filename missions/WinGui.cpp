@@ -117,7 +117,7 @@ void WinGui::ShowRanks(int oldStep, int newStep, int gain) {
 void WinGui::PayCoins(int gain) {
     lastCoinsCount = 0.0f;
     lastCoins = static_cast<float>(Config::COINS);
-    Config::COINS += gain;
+    Config::COINS = Utils::AddSaturated(Config::COINS, gain);
     SetText(totalCoins.get(), Utils::FormatSpaceNumber(static_cast<int>(lastCoins)));
     if (PoliceCity* dispatcher = Config::myPoliceDrift.get()) {
         if (dispatcher->myMissionUI) dispatcher->myMissionUI->RefreshTotalCoin();

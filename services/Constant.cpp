@@ -28,12 +28,14 @@ void Constant::showTip(const std::string& text) {
     channel::ChannelSdk::showTip(text);
 }
 
-void Constant::openVideo(std::function<void()> callback) {
+void Constant::openVideo(std::function<void()> callback, std::function<void()> onClosed) {
     engine::Debug::Log("openVideo");
     rewardEvent.clear();
     rewardEvent.push_back([callback = std::move(callback)] {
         if (callback) callback();
     });
+    closedEvent.clear();
+    if (onClosed) closedEvent.push_back(std::move(onClosed));
     if (isTest) {
         InvokeRewardEvent();
     } else {
@@ -63,5 +65,10 @@ std::string Constant::getRuanZhu() {
 void Constant::InvokeRewardEvent() {
     // A callback may open the next video, which replaces the list being walked.
     const std::vector<std::function<void()>> callbacks = rewardEvent;
+    for (const auto& callback : callbacks) callback();
+}
+
+void Constant::InvokeClosedEvent() {
+    const std::vector<std::function<void()>> callbacks = closedEvent;
     for (const auto& callback : callbacks) callback();
 }

@@ -21,6 +21,8 @@ public:
     std::string sChannel = "xiaomi";
     // Run when the SDK reports a fully watched video.
     std::vector<std::function<void()>> rewardEvent;
+    // Run when the desktop's SDK reports a video that ended unwatched; the device's never does.
+    std::vector<std::function<void()>> closedEvent;
 
     Constant();
     void Awake() override;
@@ -29,10 +31,11 @@ public:
     void showTip(const std::string& text);
     // Grant rewards only inside `callback`: it runs when the video has been watched to its end,
     // and again on every further success report until the next openVideo.
-    void openVideo(std::function<void()> callback);
+    void openVideo(std::function<void()> callback, std::function<void()> onClosed = {});
     std::string getChannel() override;
     bool getReward();
     std::string getRuanZhu() override;
 
     void InvokeRewardEvent();
+    void InvokeClosedEvent();
 };

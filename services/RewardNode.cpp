@@ -17,10 +17,15 @@ void RewardNode::Awake() {
     channel::ChannelSdk::SetRewardReceiver([] {
         if (instance) instance->RewardSuccess();
     });
+    channel::ChannelSdk::SetCloseReceiver([] {
+        if (instance) instance->VideoClosed();
+    });
 }
 
 void RewardNode::OnDestroy() {
-    if (instance == this) channel::ChannelSdk::SetRewardReceiver(nullptr);
+    if (instance != this) return;
+    channel::ChannelSdk::SetRewardReceiver(nullptr);
+    channel::ChannelSdk::SetCloseReceiver(nullptr);
 }
 
 void RewardNode::RewardSuccess() {
@@ -29,4 +34,8 @@ void RewardNode::RewardSuccess() {
         return;
     }
     Constant::instance->InvokeRewardEvent();
+}
+
+void RewardNode::VideoClosed() {
+    if (Constant::instance) Constant::instance->InvokeClosedEvent();
 }

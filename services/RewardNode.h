@@ -13,4 +13,5 @@ public:
     void OnDestroy() override;
 
     void RewardSuccess();
+    void VideoClosed();
 };

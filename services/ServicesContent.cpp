@@ -4,12 +4,33 @@
 #include "engine/core/Resources.h"
 #include "services/Constant.h"
 #include "services/RewardNode.h"
+#include "services/RewardedOffer.h"
+#include "vehiclekit/VehicleController.h"
+
+namespace {
+
+// The vehicle controller's speed boost asks for its video and its toast through these.
+void ConnectSpeedBoost() {
+    VehicleController::openVideo = [](std::function<void()> onRewarded) {
+        RewardedOffer::Request(RewardedOffer::speed, [onRewarded = std::move(onRewarded)] {
+            onRewarded();
+            RewardedOffer::Record(RewardedOffer::speed,
+                                  static_cast<int>(VehicleController::adSpeedKmh));
+        });
+    };
+    VehicleController::showTip = [](const std::string& text) {
+        if (Constant* services = Constant::instance.get()) services->showTip(text);
+    };
+}
+
+}  // namespace
 
 void RegisterServicesContent() {
     // Once per process: a second call would put back what later content replaced.
     static bool registered = false;
     if (registered) return;
     registered = true;
+    ConnectSpeedBoost();
     engine::Resources::RegisterPrefab("Constant", [] {
         engine::GameObject* object = engine::GameObject::Create("Constant");
         object->AddComponent<Constant>();

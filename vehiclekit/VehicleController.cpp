@@ -372,7 +372,7 @@ void VehicleController::AdSpeed() {
         self->engineTorque += 2000.0f;
         self->brakeTorque += 2000.0f;
         self->maxEngineRPM += 3000.0f;
-        self->maxspeed += 50.0f;
+        self->maxspeed += adSpeedKmh;
         if (showTip) showTip("成功获得速度提升");
     });
 }

@@ -34,6 +34,8 @@ public:
     static inline int behaviourPreset = BehaviourPreset::Custom;
     // The first live controller; a later one destroys its own object.
     static VehicleController* Instance() { return instance_.get(); }
+    // The top speed a watched speed-boost video adds, km/h.
+    static constexpr float adSpeedKmh = 50.0f;
     // The channel's rewarded video and toast, for AdSpeed.
     static inline std::function<void(std::function<void()> onRewarded)> openVideo;
     static inline std::function<void(const std::string&)> showTip;

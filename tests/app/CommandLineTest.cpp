@@ -25,6 +25,12 @@ TEST(CommandLineTest, AcceptsGoodOptionsAndRefusesBadOnes) {
         {{"--scene", ""}, false},
         {{"--headless", "--autoplay", "--random-inputs", "--bench"}, true},
         {{"--random-inputs"}, false},
+        {{"--videos", "watch"}, true},
+        {{"--videos", "close"}, true},
+        {{"--videos", "none"}, true},
+        {{"--videos", "Watch"}, false},
+        {{"--videos", ""}, false},
+        {{"--videos"}, false},
     };
     for (const Case& c : cases) {
         CommandLine options;
@@ -44,6 +50,9 @@ TEST(CommandLineTest, ReadsValues) {
     EXPECT_TRUE(options.autoplay);
     EXPECT_TRUE(options.bench);
     EXPECT_FALSE(options.randomInputs);
+    EXPECT_EQ(options.videos, channel::ChannelSdk::Videos::Watch);
+    ASSERT_TRUE(CommandLine::Parse({"--videos", "close"}, options).empty());
+    EXPECT_EQ(options.videos, channel::ChannelSdk::Videos::Close);
 }
 
 TEST(CommandLineTest, ScreenshotRunsTwoSecondsUnlessToldOtherwise) {

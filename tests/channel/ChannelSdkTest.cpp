@@ -22,17 +22,21 @@ protected:
         previousSink_ = engine::Debug::SetSink(
             [this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
         ChannelSdk::Configure("xiaomi");
-        ChannelSdk::SetPlayerClosesVideosEarly(false);
+        ChannelSdk::SetVideos(ChannelSdk::Videos::Watch);
         ChannelSdk::SetVideoSeconds(2.0f);
         ChannelSdk::SetRewardReceiver([this] { ++watched; });
+        ChannelSdk::SetCloseReceiver([this] { ++closed; });
     }
     ~ChannelSdkTest() override {
+        ChannelSdk::SetVideos(ChannelSdk::Videos::Watch);
         ChannelSdk::SetRewardReceiver(nullptr);
+        ChannelSdk::SetCloseReceiver(nullptr);
         ChannelSdk::Configure(std::nullopt);
         engine::Debug::SetSink(previousSink_);
     }
 
     int watched = 0;
+    int closed = 0;
     std::vector<std::string> lines;
     engine::Runtime runtime;
 
@@ -87,13 +91,26 @@ TEST_F(ChannelSdkTest, AVideoPlaysOnAcrossASceneLoad) {
     EXPECT_EQ(watched, 1);
 }
 
-TEST_F(ChannelSdkTest, ClosingEarlyOrHavingNoReceiverReportsNothing) {
-    ChannelSdk::SetPlayerClosesVideosEarly(true);
-    ChannelSdk::openVideo();
-    runtime.RunFor(5.0);
-    EXPECT_EQ(watched, 0);
+TEST_F(ChannelSdkTest, EachVideoModeEndsItsOwnWay) {
+    using Videos = ChannelSdk::Videos;
+    const struct {
+        Videos videos;
+        bool offered;
+        int watched;
+        int closed;
+    } cases[] = {{Videos::Watch, true, 1, 0}, {Videos::Close, true, 0, 1}, {Videos::None, false, 0, 1}};
+    for (const auto& c : cases) {
+        watched = closed = 0;
+        ChannelSdk::SetVideos(c.videos);
+        EXPECT_EQ(ChannelSdk::getReward(), c.offered);
+        ChannelSdk::openVideo();
+        runtime.RunFor(5.0);
+        EXPECT_EQ(watched, c.watched) << static_cast<int>(c.videos);
+        EXPECT_EQ(closed, c.closed) << static_cast<int>(c.videos);
+    }
+}
 
-    ChannelSdk::SetPlayerClosesVideosEarly(false);
+TEST_F(ChannelSdkTest, AWatchedVideoWithNoReceiverIsLogged) {
     ChannelSdk::SetRewardReceiver(nullptr);
     ChannelSdk::openVideo();
     runtime.RunFor(2.1);

@@ -49,6 +49,16 @@ TEST_F(UtilsTest, FormatSpaceNumberGroupsDigitsByThree) {
     for (const auto& c : cases) EXPECT_EQ(Utils::FormatSpaceNumber(c.number), c.shown) << c.number;
 }
 
+TEST_F(UtilsTest, AddSaturatedHoldsAtTheIntRangeInsteadOfWrapping) {
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    const struct {
+        int total, gain, sum;
+    } cases[] = {{10, 5, 15},         {top - 1, 1, top}, {top - 100, 3000, top},
+                 {top, top, top},     {bottom, -1, bottom}, {-5, 3, -2}};
+    for (const auto& c : cases) EXPECT_EQ(Utils::AddSaturated(c.total, c.gain), c.sum) << c.total;
+}
+
 TEST_F(UtilsTest, DistanceFastIgnoresHeight) {
     EXPECT_EQ(Utils::DistanceFast({0, 0, 0}, {3, 100, -4}), 7.0f);
     EXPECT_EQ(Utils::DistanceFast({-2, 5, 1}, {2, -5, -1}), 6.0f);

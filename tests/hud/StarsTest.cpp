@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,20 +138,27 @@ TEST_F(StarsTest, TakenStarStaysTakenAfterARestart) {
     EXPECT_EQ(Saved("findstars"), 2);
 }
 
-TEST_F(StarsTest, RankStaysOnTheBadgeLadder) {
+TEST_F(StarsTest, RankStaysOnTheBadgeLadderAndCoinsSaturate) {
+    constexpr int top = std::numeric_limits<int>::max();
     struct Case {
         int rank;
         int expected;
+        int coins;
+        int expectedCoins;
     };
-    for (const Case& c : {Case{-1, 10000}, Case{0, 10000}, Case{5000, 15000}, Case{20000, 23999},
-                          Case{23999, 23999}, Case{-50, 10000}}) {
+    for (const Case& c : {Case{-1, 10000, 0, 10000}, Case{0, 10000, 0, 10000},
+                          Case{5000, 15000, 0, 10000}, Case{20000, 23999, 0, 10000},
+                          Case{23999, 23999, top - 10, top}, Case{-50, 10000, top, top}}) {
         engine::PlayerPrefs::DeleteAll();
         Config::RANK = c.rank;
+        Config::COINS = c.coins;
         engine::Runtime fresh;
         StarsMain* stars = Stars({1});
         stars->GetOneMore({0.0f, 0.0f, 0.0f});
         EXPECT_EQ(Config::RANK, c.expected) << "from " << c.rank;
         EXPECT_EQ(Saved("rank"), c.expected) << "from " << c.rank;
+        EXPECT_EQ(Config::COINS, c.expectedCoins) << "from " << c.coins;
+        EXPECT_EQ(Saved("coins"), c.expectedCoins) << "from " << c.coins;
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(ConstantTest, AVideoRewardsOnlyOnceWatchedEvenWhileTheGameIsPaused) {
 
 TEST_F(ConstantTest, AVideoClosedEarlyGrantsNothing) {
     channel::ChannelSdk::Configure("xiaomi");
-    channel::ChannelSdk::SetPlayerClosesVideosEarly(true);
+    channel::ChannelSdk::SetVideos(channel::ChannelSdk::Videos::Close);
     Constant* constant = Services();
     int granted = 0;
     constant->openVideo([&granted] { ++granted; });

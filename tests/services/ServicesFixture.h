@@ -14,7 +14,7 @@ class ServicesTest : public CoreTest {
 protected:
     ServicesTest() {
         channel::ChannelSdk::Configure(std::nullopt);
-        channel::ChannelSdk::SetPlayerClosesVideosEarly(false);
+        channel::ChannelSdk::SetVideos(channel::ChannelSdk::Videos::Watch);
         channel::ChannelSdk::SetVideoSeconds(2.0f);
         RegisterCoreContent();
         RegisterServicesContent();
