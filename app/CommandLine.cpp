@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/DateTime.h"
+
 namespace {
 
 bool ParseNumber(const std::string& text, double& out) {
@@ -45,6 +47,9 @@ std::string CommandLine::Usage() {
            "                      (the player closes each at once) or none (none offered)\n"
            "  --trace FILE        write the run's events to FILE, one JSON object a line\n"
            "  --screenshot FILE   write a PNG of the last frame to FILE (default 2 seconds)\n"
+           "  --date YYYY-MM-DDTHH:MM:SSZ\n"
+           "                      the UTC clock starts there and runs with simulated time\n"
+           "  --input FILE        play scripted pointer actions from FILE (JSON lines)\n"
            "  --autoplay          the game plays itself through the player's own inputs\n"
            "  --random-inputs     with --autoplay, random taps, keys and pauses on top (soak)\n"
            "  --bench             print simulated seconds per wall second and where a frame's\n"
@@ -83,6 +88,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         {"--videos", [&out](const std::string& v) { return ParseVideos(v, out.videos); }},
         {"--trace", [&out](const std::string& v) { return !(out.traceFile = v).empty(); }},
         {"--screenshot", [&out](const std::string& v) { return !(out.screenshotFile = v).empty(); }},
+        {"--date", [&out](const std::string& v) { return (out.date = engine::DateTime::ParseUtc(v)).has_value(); }},
+        {"--input", [&out](const std::string& v) { return !(out.inputFile = v).empty(); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -22,6 +22,8 @@ struct CommandLine {
     channel::ChannelSdk::Videos videos = channel::ChannelSdk::Videos::Watch;
     std::string traceFile;
     std::string screenshotFile;
+    std::optional<double> date;  // seconds since 1970-01-01 00:00:00 UTC
+    std::string inputFile;
 
     // Empty when the arguments are fine; otherwise what is wrong with them.
     static std::string Parse(const std::vector<std::string>& args, CommandLine& out);

@@ -15,6 +15,7 @@
 #include "core/Health.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -23,6 +24,7 @@
 #include "engine/gl/GraphicsModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UiModule.h"
 
 namespace {
@@ -46,6 +48,8 @@ int GameApp::Run() {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     engine::Random::InitState(options_.seed);
+    if (!LoadInputScript()) return 2;
+    if (options_.date) engine::DateTime::StartAt(*options_.date);
     PrepareDataDir();
     if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return 1;
     DecideDisplay();
@@ -64,6 +68,14 @@ int GameApp::Run() {
     runtime.LoadSceneNow("health");
     Loop();
     return Finish();
+}
+
+bool GameApp::LoadInputScript() {
+    if (options_.inputFile.empty()) return true;
+    std::string error;
+    script_ = engine::InputScript::Load(options_.inputFile, error);
+    if (!script_) std::fprintf(stderr, "citypatrol: --input %s\n", error.c_str());
+    return script_.has_value();
 }
 
 void GameApp::PrepareDataDir() const {
@@ -88,10 +100,12 @@ void GameApp::DecideDisplay() {
     windowed_ = plan.windowed;
 }
 
-// Input first, so its frame-begin hook runs before anything reads this frame's input; the UI
+// A script's actions first, so they are queued before this frame's input is applied; input next,
+// so its frame-begin hook runs before anything reads this frame's input; the UI
 // next, so it routes this frame's touches; the window last, so it draws the finished frame.
 // Physics creates itself on first use.
 void GameApp::AddModules(engine::Runtime& runtime) {
+    if (script_) runtime.AddModule(std::make_unique<engine::InputScriptPlayer>(std::move(*script_)));
     if (wantGraphics_) {
         engine::GraphicsOptions graphics;
         graphics.offscreen = !windowed_;

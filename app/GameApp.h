@@ -2,7 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/MemoryReport.h"
+#include <optional>
+
 #include "autoplay/FrameProfile.h"
+#include "engine/ui/InputScript.h"
 
 namespace engine {
 class GraphicsModule;
@@ -17,6 +20,8 @@ public:
     int Run();
 
 private:
+    // False, with one line on stderr, when --input names a file that is unreadable or wrong.
+    bool LoadInputScript();
     void PrepareDataDir() const;
     void DecideDisplay();
     void AddModules(engine::Runtime& runtime);
@@ -28,6 +33,7 @@ private:
     CommandLine options_;
     bool wantGraphics_ = false;  // a window, or an offscreen context for a screenshot
     bool windowed_ = false;      // a visible window: real-time pacing and sound
+    std::optional<engine::InputScript> script_;
     engine::GraphicsModule* graphics_ = nullptr;
     FrameProfile profile_;
     MemoryReport memory_;

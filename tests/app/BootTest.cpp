@@ -72,4 +72,16 @@ TEST_F(BootTest, BadOptionExitsWithUsage) {
     EXPECT_EQ(WEXITSTATUS(Run("--no-such-option")), 2);
 }
 
+TEST_F(BootTest, AMalformedDateOrInputScriptExitsWithCodeTwo) {
+    const fs::path bad = dir_ / "bad.jsonl";
+    std::ofstream(bad) << "{\"t\":0.5,\"tap\":\"btNext\"}\n{\"t\":1,\"tap\":\n";
+    const fs::path good = dir_ / "good.jsonl";
+    std::ofstream(good) << "{\"t\":0.5,\"tap\":\"btNowhere\"}\n{\"t\":1,\"down\":[10,10]}\n";
+    const std::string cases[] = {"--date 2024-02-30T00:00:00Z", "--date yesterday",
+                                 "--input " + bad.string(), "--input " + (dir_ / "none").string()};
+    for (const std::string& c : cases) EXPECT_EQ(WEXITSTATUS(Run(c)), 2) << c;
+    EXPECT_EQ(Run("--date 2024-02-29T12:00:00Z --input " + good.string()), 0)
+        << "an unknown widget is only a log line";
+}
+
 }  // namespace

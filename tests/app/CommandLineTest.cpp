@@ -31,6 +31,10 @@ TEST(CommandLineTest, AcceptsGoodOptionsAndRefusesBadOnes) {
         {{"--videos", "Watch"}, false},
         {{"--videos", ""}, false},
         {{"--videos"}, false},
+        {{"--date", "2024-05-01T08:00:00Z", "--input", "taps.jsonl"}, true},
+        {{"--date", "2024-05-01"}, false},
+        {{"--date", "2024-05-01T08:00:00"}, false},
+        {{"--input", ""}, false},
     };
     for (const Case& c : cases) {
         CommandLine options;
@@ -53,6 +57,9 @@ TEST(CommandLineTest, ReadsValues) {
     EXPECT_EQ(options.videos, channel::ChannelSdk::Videos::Watch);
     ASSERT_TRUE(CommandLine::Parse({"--videos", "close"}, options).empty());
     EXPECT_EQ(options.videos, channel::ChannelSdk::Videos::Close);
+    ASSERT_TRUE(CommandLine::Parse({"--date", "2010-01-02T00:00:00Z", "--input", "a.jsonl"}, options).empty());
+    EXPECT_DOUBLE_EQ(*options.date, 1262304000.0 + 86400.0);
+    EXPECT_EQ(options.inputFile, "a.jsonl");
 }
 
 TEST(CommandLineTest, ScreenshotRunsTwoSecondsUnlessToldOtherwise) {
