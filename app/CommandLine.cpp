@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "engine/core/DateTime.h"
 
@@ -32,6 +35,35 @@ bool ParseSeed(const std::string& text, std::uint64_t& out) {
     return ec == std::errc() && ptr == end;
 }
 
+bool ParseQuality(const std::string& text, std::optional<int>& out) {
+    static const std::map<std::string, int> presets = {{"low", -1}, {"normal", 0}, {"high", 1}};
+    const auto preset = presets.find(text);
+    if (preset == presets.end()) return false;
+    out = preset->second;
+    return true;
+}
+
+bool ParseFrameRate(const std::string& text, std::optional<int>& out) {
+    int n = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, n);
+    if (ec != std::errc() || ptr != end || n < 10 || n > 240) return false;
+    out = n;
+    return true;
+}
+
+bool ReadFile(const std::string& path, std::optional<std::string>& out) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return false;
+    out = text.str();
+    return true;
+}
+
 }  // namespace
 
 std::string CommandLine::Usage() {
@@ -54,6 +86,10 @@ std::string CommandLine::Usage() {
            "  --random-inputs     with --autoplay, random taps, keys and pauses on top (soak)\n"
            "  --bench             print simulated seconds per wall second and where a frame's\n"
            "                      time goes (physics, traffic, game logic, autoplay driver)\n"
+           "  --quality PRESET    store the graphics preset low, normal or high, as the\n"
+           "                      pause dialog's slider would\n"
+           "  --frame-rate N      frames per second of a headless run, 10 to 240 (default 60)\n"
+           "  --lang-table FILE   read the language table from FILE instead of the built-in one\n"
            "  --help              show this help\n";
 }
 
@@ -72,7 +108,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         {"--bench", [&out] { return out.bench = true; }},
     };
     const std::map<std::string, std::function<bool(const std::string&)>> valued = {
-        {"--seconds", [&out](const std::string& v) {
+        {"--seconds",
+         [&out](const std::string& v) {
              double n = 0;
              if (!ParseNumber(v, n) || n < 0) return false;
              out.seconds = n;
@@ -81,7 +118,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         {"--seed", [&out](const std::string& v) { return ParseSeed(v, out.seed); }},
         {"--data-dir", [&out](const std::string& v) { return !(out.dataDir = v).empty(); }},
         {"--scene", [&out](const std::string& v) { return !(out.scene = v).empty(); }},
-        {"--channel", [&out](const std::string& v) {
+        {"--channel",
+         [&out](const std::string& v) {
              out.channel = v;
              return !v.empty();
          }},
@@ -90,6 +128,9 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         {"--screenshot", [&out](const std::string& v) { return !(out.screenshotFile = v).empty(); }},
         {"--date", [&out](const std::string& v) { return (out.date = engine::DateTime::ParseUtc(v)).has_value(); }},
         {"--input", [&out](const std::string& v) { return !(out.inputFile = v).empty(); }},
+        {"--quality", [&out](const std::string& v) { return ParseQuality(v, out.quality); }},
+        {"--frame-rate", [&out](const std::string& v) { return ParseFrameRate(v, out.frameRate); }},
+        {"--lang-table", [&out](const std::string& v) { return ReadFile(v, out.langTable); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

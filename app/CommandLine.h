@@ -24,6 +24,10 @@ struct CommandLine {
     std::string screenshotFile;
     std::optional<double> date;  // seconds since 1970-01-01 00:00:00 UTC
     std::string inputFile;
+    std::optional<int> quality;    // the stored preset: -1 low, 0 normal, 1 high
+    std::optional<int> frameRate;  // frames per simulated second of a headless run
+    // The text of the --lang-table file, read when the options are parsed.
+    std::optional<std::string> langTable;
 
     // Empty when the arguments are fine; otherwise what is wrong with them.
     static std::string Parse(const std::vector<std::string>& args, CommandLine& out);

@@ -13,6 +13,7 @@
 #include "autoplay/Autoplay.h"
 #include "channel/ChannelSdk.h"
 #include "core/Health.h"
+#include "core/PrefKeys.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
@@ -26,6 +27,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UiModule.h"
+#include "services/ServicesContent.h"
 
 namespace {
 
@@ -55,10 +57,12 @@ int GameApp::Run() {
     DecideDisplay();
 
     engine::PlayerPrefs::Open(options_.dataDir);
+    StoreQuality();
     channel::ChannelSdk::Configure(options_.channel);
     channel::ChannelSdk::SetVideos(options_.videos);
     if (!options_.scene.empty()) Health::nextSceneOverride = options_.scene;
     RegisterGameContent();
+    if (options_.langTable) ReplaceLanguageTable(*options_.langTable);
     if (options_.autoplay) Autoplay::Install({.randomInputs = options_.randomInputs});
 
     engine::Runtime runtime;
@@ -76,6 +80,13 @@ bool GameApp::LoadInputScript() {
     script_ = engine::InputScript::Load(options_.inputFile, error);
     if (!script_) std::fprintf(stderr, "citypatrol: --input %s\n", error.c_str());
     return script_.has_value();
+}
+
+// Before start-up reads it, and saved, as the pause dialog's slider stores it.
+void GameApp::StoreQuality() const {
+    if (!options_.quality) return;
+    PrefKeys::quality.Set(*options_.quality);
+    engine::PlayerPrefs::Save();
 }
 
 void GameApp::PrepareDataDir() const {
@@ -139,7 +150,7 @@ void GameApp::Loop() {
     using Clock = std::chrono::steady_clock;
     auto nextFrame = Clock::now();
     while (!runtime.quitRequested() && !TimeIsUp()) {
-        const int fps = engine::Application::targetFrameRate();
+        const int fps = options_.frameRate.value_or(engine::Application::targetFrameRate());
         const float frameTime = fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
         Frame(runtime, frameTime);
         memory_.Tick(engine::Time::unscaledTimeAsDouble());

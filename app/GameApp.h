@@ -23,6 +23,7 @@ private:
     // False, with one line on stderr, when --input names a file that is unreadable or wrong.
     bool LoadInputScript();
     void PrepareDataDir() const;
+    void StoreQuality() const;
     void DecideDisplay();
     void AddModules(engine::Runtime& runtime);
     void Loop();

@@ -29,3 +29,20 @@ function(citypatrol_tests target)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}")
   endif()
 endfunction()
+
+# citypatrol_embed(<target> <file> <symbol>)
+# Builds the bytes of a data file of the calling folder into <target> as
+#   extern const unsigned char <symbol>[]; extern const std::size_t <symbol>Size;
+# Editing the file configures again, so the program always carries the file as it stands.
+function(citypatrol_embed target file symbol)
+  set(path ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+  file(READ ${path} hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR size "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT
+    "#include <cstddef>\nextern const unsigned char ${symbol}[] = {${bytes}0x00};\nextern const std::size_t ${symbol}Size = ${size};\n")
+  target_sources(${target} PRIVATE ${source})
+endfunction()

@@ -1,7 +1,7 @@
 #include "core/Health.h"
 
 #include "core/ChannelInfo.h"
-#include "core/PrefKeys.h"
+#include "core/GameLanguage.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -17,7 +17,7 @@ void Health::Start() {
         ShowAdvisory(info ? info->getRuanZhu() : std::string());
         Invoke("LoadNextScene", splashSeconds, &Health::LoadNextScene);
     }
-    PrefKeys::lang.Set(ChannelInfo::LanguageOf(channel));
+    GameLanguage::Store(ChannelInfo::LanguageOf(channel));
 }
 
 bool Health::SkipsSplash(const std::string& channel) {

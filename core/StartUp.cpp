@@ -3,7 +3,7 @@
 #include "core/ChannelInfo.h"
 #include "core/Config.h"
 #include "core/CosSinFast.h"
-#include "vehiclekit/VehicleController.h"
+#include "core/GameLanguage.h"
 #include "core/PrefKeys.h"
 #include "core/ScreenScale.h"
 #include "engine/audio/AudioListener.h"
@@ -14,9 +14,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/GUISkin.h"
+#include "vehiclekit/VehicleController.h"
 
 void StartUp::Awake() {
-    PrefKeys::lang.Set(ChannelInfo::LanguageOf(ChannelInfo::Channel()));
+    GameLanguage::Store(ChannelInfo::LanguageOf(ChannelInfo::Channel()));
     if (!Config::isInitailzed) InitializeProcess();
     EnsureServiceObjects();
     if (FromInGame) ChooseHandling();

@@ -48,12 +48,11 @@ engine::GameObject* Achievement::Build() {
     DialogWidgets::Sound(root, engine::AudioClipSynth::Jingle());
     GameObject* banner =
         DialogWidgets::Panel(root, "Banner", {0.0f, 60.0f}, {460.0f, 170.0f})->gameObject();
-    DialogWidgets::Label(banner, "Title", {0.0f, 40.0f}, {440.0f, 50.0f}, 34,
-                         "ACHIEVEMENT UNLOCKED !", "达成成就！")
+    DialogWidgets::Label(banner, "Title", {0.0f, 40.0f}, {440.0f, 50.0f}, 34, "achievement.title")
         ->SetColor(DialogWidgets::accentColor);
-    DialogWidgets::Button(banner, "AchievementClose", {-100.0f, -40.0f}, {170.0f, 50.0f}, "OK",
-                          "好的", [celebration] { celebration->RetourBT(); });
-    DialogWidgets::Button(banner, "AchievementGarage", {100.0f, -40.0f}, {170.0f, 50.0f}, "GARAGE",
-                          "车库", [celebration] { celebration->GarageBT(); });
+    DialogWidgets::Button(banner, "AchievementClose", {-100.0f, -40.0f}, {170.0f, 50.0f},
+                          "achievement.ok", [celebration] { celebration->RetourBT(); });
+    DialogWidgets::Button(banner, "AchievementGarage", {100.0f, -40.0f}, {170.0f, 50.0f},
+                          "achievement.garage", [celebration] { celebration->GarageBT(); });
     return root;
 }

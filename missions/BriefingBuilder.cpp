@@ -21,15 +21,10 @@ using W = DialogWidgets;
 constexpr float badgeSpacing = 50.0f;
 constexpr float badgeSize = 44.0f;
 
-struct CallKind {
-    const char* en;
-    const char* zh;
-};
-constexpr CallKind callKinds[] = {{"ARREST", "追捕"},
-                                  {"DRIVE TO", "限时抵达"},
-                                  {"ESCORT", "护送"},
-                                  {"CHECKPOINTS", "检查点"},
-                                  {"TOP SPEED", "极速"}};
+// The captions of the call kinds, in the order of the mission list's entries.
+constexpr const char* callKinds[] = {"missions.kind.arrest", "missions.kind.goa",
+                                     "missions.kind.escort", "missions.kind.checkpoint",
+                                     "missions.kind.speed"};
 
 }  // namespace
 
@@ -47,17 +42,16 @@ GameObject* BriefingBuilder::BuildLoading(GameObject* canvas) {
     loading->Objective = W::Field(panel, "Objective", {0.0f, 105.0f}, {620.0f, 34.0f}, 20);
     loading->Message1 = W::Field(panel, "Message1", {0.0f, 35.0f}, {600.0f, 90.0f}, 18);
     loading->Message2 = W::Field(panel, "Message2", {0.0f, -40.0f}, {600.0f, 34.0f}, 20);
-    W::Label(panel, "RewardLabel", {-60.0f, -92.0f}, {160.0f, 34.0f}, 22, "REWARD", "奖励");
+    W::Label(panel, "RewardLabel", {-60.0f, -92.0f}, {160.0f, 34.0f}, 22, "briefing.reward");
     loading->Reward = W::Field(panel, "Reward", {70.0f, -92.0f}, {160.0f, 34.0f}, 26,
                                engine::TextAnchor::MiddleLeft);
     loading->Reward->SetColor(W::accentColor);
     const engine::Vector2 go{0.0f, -155.0f};
     const engine::Vector2 size{220.0f, 56.0f};
-    loading->BtGo = W::Button(panel, "BtGo", go, size, "GO !", "出发！", [loading] {
+    loading->BtGo = W::Button(panel, "BtGo", go, size, "briefing.go", [loading] {
                         loading->onClickGo();
                     })->gameObject();
-    engine::Button* wait =
-        W::Button(panel, "BtLoading", go, size, "LOADING...", "加载中...", [] {});
+    engine::Button* wait = W::Button(panel, "BtLoading", go, size, "briefing.loading", [] {});
     wait->SetInteractable(false);
     loading->BtLoading = wait->gameObject();
     root->SetActive(false);
@@ -70,11 +64,11 @@ GameObject* BriefingBuilder::BuildMissions(GameObject* canvas) {
 
     GameObject* root = W::Stretched(canvas, "MissionsUI");
     GameObject* panel = W::Panel(root, "MissionsPanel", {}, {700.0f, 410.0f})->gameObject();
-    W::Label(panel, "MissionsTitle", {0.0f, 175.0f}, {660.0f, 44.0f}, 32, "RANKS", "军衔")
+    W::Label(panel, "MissionsTitle", {0.0f, 175.0f}, {660.0f, 44.0f}, 32, "missions.title")
         ->SetColor(W::accentColor);
     BuildLadder(panel, list);
     BuildCallKinds(panel);
-    W::Button(panel, "MissionsClose", {0.0f, -170.0f}, {200.0f, 50.0f}, "CLOSE", "关闭",
+    W::Button(panel, "MissionsClose", {0.0f, -170.0f}, {200.0f, 50.0f}, "missions.close",
               [list] { list->onClickClose(); });
     root->SetActive(false);
     return root;
@@ -106,14 +100,14 @@ void BriefingBuilder::BuildLadder(GameObject* panel, MissionsGui* list) {
 }
 
 void BriefingBuilder::BuildCallKinds(GameObject* panel) {
-    W::Label(panel, "CallsLabel", {0.0f, -15.0f}, {660.0f, 30.0f}, 20, "911 CALLS", "911报警");
+    W::Label(panel, "CallsLabel", {0.0f, -15.0f}, {660.0f, 30.0f}, 20, "missions.calls");
     const float spacing = 130.0f;
     float x = -spacing * 2.0f;
     int n = 1;
-    for (const CallKind& kind : callKinds) {
+    for (const char* kind : callKinds) {
         const std::string name = "ItemMission" + std::to_string(n++);
         engine::Button* entry =
-            W::Button(panel, name.c_str(), {x, -80.0f}, {120.0f, 60.0f}, kind.en, kind.zh, {});
+            W::Button(panel, name.c_str(), {x, -80.0f}, {120.0f, 60.0f}, kind, {});
         auto* item = entry->gameObject()->AddComponent<ItemMission>();
         entry->onClick.AddListener([item] { item->onClick(); });
         x += spacing;

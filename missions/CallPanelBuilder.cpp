@@ -133,12 +133,12 @@ void CallPanelBuilder::BuildInstruction(GameObject* canvas, CanvasMission& panel
 // Real buttons, found by name, so the autoplay driver answers a call as a player does.
 void CallPanelBuilder::BuildAnswers(GameObject* call, CanvasMission& panel) {
     engine::Button* accept = DialogWidgets::Button(call, "btAccept", {-90.0f, -76.0f},
-                                                   {160.0f, 40.0f}, "", "", DispatcherAccept);
+                                                   {160.0f, 40.0f}, "", DispatcherAccept);
     accept->targetGraphic()->SetColor(acceptColor);
     panel.txtAccept = DialogWidgets::Field(accept->gameObject(), "Text", {}, {160.0f, 40.0f}, 18);
     panel.txtAccept->SetFontStyle(engine::FontStyle::Bold);
     engine::Button* refuse = DialogWidgets::Button(
-        call, "btRefuse", {90.0f, -76.0f}, {160.0f, 40.0f}, "REFUSE", "拒绝", DispatcherRefuse);
+        call, "btRefuse", {90.0f, -76.0f}, {160.0f, 40.0f}, "call.refuse", DispatcherRefuse);
     refuse->targetGraphic()->SetColor(refuseColor);
     panel.btAccept = accept->gameObject();
     panel.btRefuse = refuse->gameObject();
@@ -170,23 +170,22 @@ void CallPanelBuilder::BuildRewardButtons(ManageMission& manager) {
     if (!canvas) canvas = Canvas();
     struct Offer {
         const char* name;
-        const char* en;
-        const char* zh;
+        const char* caption;  // key in the language table
         void (*action)();
         engine::Ref<GameObject>* field;
     };
     const Offer offers[] = {
-        {"CoinButton", "+3000 $", "+3000 金币", RewardCoin, &manager.CoinButton},
-        {"SpeedButton", "+50 km/h", "+50 km/h", RewardSpeed, &manager.SpeedButton},
-        {"GetTimeButton", "+90 s", "+90 秒", ArrestExtraTime, &manager.GetTimeButton},
-        {"GetTimeButton2", "+90 s", "+90 秒", NoController, &manager.GetTimeButton2},
-        {"GetTimeButton3", "+90 s", "+90 秒", NoController, &manager.GetTimeButton3},
+        {"CoinButton", "offer.coins", RewardCoin, &manager.CoinButton},
+        {"SpeedButton", "offer.speed", RewardSpeed, &manager.SpeedButton},
+        {"GetTimeButton", "offer.time", ArrestExtraTime, &manager.GetTimeButton},
+        {"GetTimeButton2", "offer.time", NoController, &manager.GetTimeButton2},
+        {"GetTimeButton3", "offer.time", NoController, &manager.GetTimeButton3},
     };
     float y = 150.0f;
     for (const Offer& offer : offers) {
         const auto action = offer.action;
         engine::Button* button = DialogWidgets::Button(canvas, offer.name, {}, {96.0f, 30.0f},
-                                                       offer.en, offer.zh, [action] { action(); });
+                                                       offer.caption, [action] { action(); });
         PinToRight(button->gameObject(), y);
         button->gameObject()->SetActive(false);
         *offer.field = button->gameObject();

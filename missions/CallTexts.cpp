@@ -22,6 +22,10 @@ bool CallTexts::Chinese() {
     return PrefKeys::lang.Get() == "zh";
 }
 
+std::string CallTexts::Pick(const std::string& english, const std::string& chinese) {
+    return Chinese() ? chinese : english;
+}
+
 std::string CallTexts::ProfileEnglish(int profile) {
     if (!Named(profile)) return std::to_string(profile);
     return std::string(Config::ProfileName(static_cast<Config::ProfileType>(profile)));

@@ -11,6 +11,8 @@ public:
     CallTexts() = delete;
 
     static bool Chinese();
+    // The Chinese literal in Chinese, the English one otherwise.
+    static std::string Pick(const std::string& english, const std::string& chinese);
 
     // The profile as the English call text and the arrest panel show it: the name of the value,
     // or its number when it has none.

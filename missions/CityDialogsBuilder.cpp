@@ -72,10 +72,8 @@ void CityDialogsBuilder::BuildHint() {
     top->SetAnchoredPosition({0.0f, -140.0f});  // under the call panel
     engine::Image* plate = W::Panel(anchor, "HintPanel", {}, {560.0f, 70.0f});
     plate->SetRaycastTarget(false);
-    engine::Text* text = W::Label(plate->gameObject(), "HintText", {}, {540.0f, 64.0f}, 20,
-                                  "Drive around the city and wait for 911 calls:\n"
-                                  "accept a call to start a mission !",
-                                  "在城市里自由驾驶，等待911报警电话：\n接受报警即可开始任务！");
+    engine::Text* text =
+        W::Label(plate->gameObject(), "HintText", {}, {540.0f, 64.0f}, 20, "hint.freedrive");
     hint->allR = {plate, text};
     for (engine::Graphic* graphic :
          {static_cast<engine::Graphic*>(plate), static_cast<engine::Graphic*>(text)})

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "missions/DialogLabel.h"
+#include "services/LocalizationText.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -75,23 +75,21 @@ engine::Text* DialogWidgets::Field(GameObject* parent, const char* name, Vector2
 }
 
 engine::Text* DialogWidgets::Label(GameObject* parent, const char* name, Vector2 at, Vector2 size,
-                                   int fontSize, const std::string& en, const std::string& zh) {
+                                   int fontSize, const std::string& key) {
     engine::Text* text = Field(parent, name, at, size, fontSize);
-    auto* label = text->gameObject()->AddComponent<DialogLabel>();
-    label->en = en;
-    label->zh = zh;
+    text->gameObject()->AddComponent<LocalizationText>()->key = key;
     return text;
 }
 
 engine::Button* DialogWidgets::Button(GameObject* parent, const char* name, Vector2 at,
-                                      Vector2 size, const std::string& en, const std::string& zh,
+                                      Vector2 size, const std::string& key,
                                       std::function<void()> onClick) {
     engine::Image* plate = Panel(parent, name, at, size, buttonColor);
     GameObject* object = plate->gameObject();
     auto* button = object->AddComponent<engine::Button>();
     button->SetTargetGraphic(plate);
     if (onClick) button->onClick.AddListener(std::move(onClick));
-    if (!en.empty() || !zh.empty()) {
+    if (!key.empty()) {
         GameObject* caption = Stretched(object, "Text");
         auto* text = caption->AddComponent<engine::Text>();
         // Sized to the plate's height, and small enough for a long word on a narrow plate.
@@ -99,9 +97,7 @@ engine::Button* DialogWidgets::Button(GameObject* parent, const char* name, Vect
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
         text->SetFontStyle(engine::FontStyle::Bold);
         text->SetRaycastTarget(false);
-        auto* label = caption->AddComponent<DialogLabel>();
-        label->en = en;
-        label->zh = zh;
+        caption->AddComponent<LocalizationText>()->key = key;
     }
     return button;
 }

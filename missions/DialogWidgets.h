@@ -45,15 +45,14 @@ public:
     static engine::Text* Field(engine::GameObject* parent, const char* name, engine::Vector2 at,
                                engine::Vector2 size, int fontSize,
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-    // A fixed caption in both languages.
+    // A fixed caption: the text of `key` in the language table "My/lang".
     static engine::Text* Label(engine::GameObject* parent, const char* name, engine::Vector2 at,
-                               engine::Vector2 size, int fontSize, const std::string& en,
-                               const std::string& zh);
-    // A pressable plate with a caption (none when both literals are empty); `onClick` may be
-    // empty when the caller binds the button itself.
+                               engine::Vector2 size, int fontSize, const std::string& key);
+    // A pressable plate with the caption of `key` in the language table (none for an empty
+    // key); `onClick` may be empty when the caller binds the button itself.
     static engine::Button* Button(engine::GameObject* parent, const char* name, engine::Vector2 at,
-                                  engine::Vector2 size, const std::string& en,
-                                  const std::string& zh, std::function<void()> onClick);
+                                  engine::Vector2 size, const std::string& key,
+                                  std::function<void()> onClick);
     // The picture of a texture resource; null, with the resource's log line, when missing.
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& path);
     // Pins `object` by its lower left corner to one anchor point of its parent, `position` away

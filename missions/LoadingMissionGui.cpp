@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "missions/DialogLabel.h"
+#include "missions/CallTexts.h"
 #include "missions/ManageDialog.h"
 #include "missions/ManageMission.h"
 #include "missions/OneRMission.h"
@@ -49,13 +49,13 @@ void LoadingMissionGui::FillBriefing() {
         engine::Debug::LogError("LoadingMissionGui: no call to brief");
         return;
     }
-    SetText(NameMission.get(), DialogLabel::Pick(call->Titre911, call->Titre911CN));
+    SetText(NameMission.get(), CallTexts::Pick(call->Titre911, call->Titre911CN));
     SetText(Reward.get(), std::to_string(call->EarnCoin));
-    SetText(Message1.get(), DialogLabel::Pick(call->Message911, call->Message911CN));
-    const std::string second = DialogLabel::Pick(call->SecondObjectif, call->SecondObjectifCN);
+    SetText(Message1.get(), CallTexts::Pick(call->Message911, call->Message911CN));
+    const std::string second = CallTexts::Pick(call->SecondObjectif, call->SecondObjectifCN);
     SetText(Message2.get(), second);
     SetText(Objective.get(),
-            DialogLabel::Pick(call->DefaultObjectif, call->DefaultObjectifCN) + " - " + second);
+            CallTexts::Pick(call->DefaultObjectif, call->DefaultObjectifCN) + " - " + second);
 }
 
 void LoadingMissionGui::Update() {

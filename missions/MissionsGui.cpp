@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "missions/DialogLabel.h"
+#include "missions/CallTexts.h"
 #include "missions/ManageDialog.h"
 #include "missions/ManageMission.h"
 #include "missions/RankSprites.h"
@@ -30,7 +30,7 @@ void MissionsGui::showMissions(bool isShow) {
     const int missing = RankBadge::pointsPerStep * (curPalierRank + 1) - Config::RANK;
     if (nextRank) {
         nextRank->SetText(
-            DialogLabel::Pick("Next Rank in <color=orange>$", "下一级需要<color=orange>") +
+            CallTexts::Pick("Next Rank in <color=orange>$", "下一级需要<color=orange>") +
             std::to_string(missing) + "</color>");
     }
     // The ladder is laid out only once the list is drawn in this frame.

@@ -31,8 +31,8 @@ engine::Toggle* LeftHandToggle(GameObject* panel) {
         W::Panel(box->gameObject(), "Checkmark", {}, {24.0f, 24.0f}, W::buttonColor);
     check->SetRaycastTarget(false);
     toggle->SetGraphic(check);
-    W::Label(panel, "LefthandLabel", {optionX + 30.0f, -5.0f}, {180.0f, 36.0f}, 20, "Left-handed",
-             "左手模式");
+    W::Label(panel, "LefthandLabel", {optionX + 30.0f, -5.0f}, {180.0f, 36.0f}, 20,
+             "pause.lefthand");
     return toggle;
 }
 
@@ -60,7 +60,7 @@ GameObject* PauseDialogBuilder::Build(GameObject* canvas, GameObject* crossPromo
     pause->IASi6 = crossPromotion;
     GameObject* root = W::Stretched(canvas, "PauseUI");
     GameObject* panel = W::Panel(root, "PausePanel", {0.0f, 0.0f}, {620.0f, 400.0f})->gameObject();
-    W::Label(panel, "PauseTitle", {0.0f, 165.0f}, {600.0f, 50.0f}, 34, "PAUSE", "暂停")
+    W::Label(panel, "PauseTitle", {0.0f, 165.0f}, {600.0f, 50.0f}, 34, "pause.title")
         ->SetColor(W::accentColor);
     BuildActions(panel, pause);
     BuildOptions(panel, pause);
@@ -70,20 +70,20 @@ GameObject* PauseDialogBuilder::Build(GameObject* canvas, GameObject* crossPromo
 
 void PauseDialogBuilder::BuildActions(GameObject* panel, PauseGui* pause) {
     const engine::Vector2 size{230.0f, 46.0f};
-    W::Button(panel, "PauseResume", {actionX, 100.0f}, size, "RESUME", "继续",
+    W::Button(panel, "PauseResume", {actionX, 100.0f}, size, "pause.resume",
               [pause] { pause->onClick_Resume(); });
-    W::Button(panel, "PauseRetry", {actionX, 45.0f}, size, "RETRY MISSION", "重新开始任务",
+    W::Button(panel, "PauseRetry", {actionX, 45.0f}, size, "pause.retry",
               [pause] { pause->onClick_RetryingMission(); });
     // Its caption says "RESPAWN" or "ABORT MISSION", written when the dialog opens.
-    engine::Button* respawn = W::Button(panel, "PauseRespawn", {actionX, -10.0f}, size, "", "",
+    engine::Button* respawn = W::Button(panel, "PauseRespawn", {actionX, -10.0f}, size, "",
                                         [pause] { pause->onClick_Retry(); });
     engine::Text* caption =
         W::Field(respawn->gameObject(), "Text", {}, size, static_cast<int>(size.y * 0.45f));
     caption->SetFontStyle(engine::FontStyle::Bold);
     pause->textRespawn = caption;
-    W::Button(panel, "PauseGarage", {actionX, -65.0f}, size, "GARAGE", "车库",
+    W::Button(panel, "PauseGarage", {actionX, -65.0f}, size, "pause.garage",
               [pause] { pause->onClick_Garage(); });
-    W::Button(panel, "PauseHome", {actionX, -120.0f}, size, "MAIN MENU", "主菜单",
+    W::Button(panel, "PauseHome", {actionX, -120.0f}, size, "pause.home",
               [pause] { pause->onClick_Home(); });
 }
 
@@ -108,7 +108,7 @@ void PauseDialogBuilder::BuildControlModes(GameObject* panel, PauseGui* pause) {
     const engine::Vector2 size{66.0f, 66.0f};
     auto mode = [&](const char* name, float dx, std::function<void()> onClick) {
         engine::Button* button =
-            W::Button(panel, name, {optionX + dx, 60.0f}, size, "", "", std::move(onClick));
+            W::Button(panel, name, {optionX + dx, 60.0f}, size, "", std::move(onClick));
         auto* image = button->gameObject()->GetComponent<engine::Image>();
         image->SetColor(engine::Color::white());
         return image;

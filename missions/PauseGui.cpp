@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "hud/ManageGUI.h"
-#include "missions/DialogLabel.h"
+#include "missions/CallTexts.h"
 #include "missions/DialogWidgets.h"
 #include "missions/ManageDialog.h"
 #include "missions/ManageMission.h"
@@ -32,7 +32,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }
 
 void SetText(engine::Text* text, const std::string& en, const std::string& zh) {
-    if (text) text->SetText(DialogLabel::Pick(en, zh));
+    if (text) text->SetText(CallTexts::Pick(en, zh));
 }
 
 }  // namespace

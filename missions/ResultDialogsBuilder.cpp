@@ -47,15 +47,15 @@ GameObject* ResultDialogsBuilder::BuildWin(GameObject* canvas, GameObject* cross
 
     GameObject* root = W::Stretched(canvas, "WinUI");
     GameObject* panel = W::Panel(root, "WinPanel", {}, {640.0f, 400.0f})->gameObject();
-    W::Label(panel, "WinTitle", {0.0f, 168.0f}, {600.0f, 46.0f}, 34, "MISSION COMPLETE", "任务完成")
+    W::Label(panel, "WinTitle", {0.0f, 168.0f}, {600.0f, 46.0f}, 34, "win.title")
         ->SetColor(W::accentColor);
     win->txtType = W::Field(panel, "WinCall", {0.0f, 128.0f}, {600.0f, 34.0f}, 22);
     BuildBadges(panel, win);
     BuildCoins(panel, win);
     BuildNextRank(panel, win);
-    W::Button(panel, "WinRetry", {-130.0f, -160.0f}, {210.0f, 50.0f}, "RETRY", "再玩一次",
+    W::Button(panel, "WinRetry", {-130.0f, -160.0f}, {210.0f, 50.0f}, "win.retry",
               [win] { win->OnClickRetryMission(); });
-    W::Button(panel, "WinContinue", {130.0f, -160.0f}, {210.0f, 50.0f}, "CONTINUE", "继续", [] {
+    W::Button(panel, "WinContinue", {130.0f, -160.0f}, {210.0f, 50.0f}, "win.continue", [] {
         if (ManageMission* manager = Config::myMissionManager.get())
             manager->onClickWinEndMission();
     });
@@ -64,8 +64,7 @@ GameObject* ResultDialogsBuilder::BuildWin(GameObject* canvas, GameObject* cross
 }
 
 void ResultDialogsBuilder::BuildBadges(GameObject* panel, WinGui* win) {
-    W::Label(panel, "YourRankLabel", {-180.0f, 95.0f}, {220.0f, 28.0f}, 18, "YOUR RANK",
-             "你的军衔");
+    W::Label(panel, "YourRankLabel", {-180.0f, 95.0f}, {220.0f, 28.0f}, 18, "win.yourrank");
     GameObject* same = Pulsing(panel, "AnimSameRank", {-230.0f, 30.0f}, {100.0f, 100.0f}, 1.12f);
     win->imgYourRank = W::Picture(same, "YourRank", {}, {100.0f, 100.0f});
     win->animSameRank = same;
@@ -75,7 +74,7 @@ void ResultDialogsBuilder::BuildBadges(GameObject* panel, WinGui* win) {
     win->animNewRankEffect = effect;
     GameObject* fresh = Pulsing(panel, "AnimNewRank", {-110.0f, 30.0f}, {100.0f, 100.0f}, 1.08f);
     win->imgNewRank = W::Picture(fresh, "NewRank", {}, {100.0f, 100.0f});
-    W::Label(fresh, "RankUp", {0.0f, -62.0f}, {160.0f, 26.0f}, 18, "RANK UP !", "军衔晋升！")
+    W::Label(fresh, "RankUp", {0.0f, -62.0f}, {160.0f, 26.0f}, 18, "win.rankup")
         ->SetColor(W::accentColor);
     win->animNewRank = fresh;
 }
@@ -91,15 +90,14 @@ void ResultDialogsBuilder::BuildCoins(GameObject* panel, WinGui* win) {
 
 void ResultDialogsBuilder::BuildNextRank(GameObject* panel, WinGui* win) {
     GameObject* next = W::Node(panel, "GoNextRank", {0.0f, -80.0f}, {600.0f, 60.0f});
-    W::Label(next, "NextRankLabel", {-200.0f, 0.0f}, {180.0f, 30.0f}, 18, "NEXT RANK", "下一军衔");
+    W::Label(next, "NextRankLabel", {-200.0f, 0.0f}, {180.0f, 30.0f}, 18, "win.nextrank");
     win->imgPreviousRank = W::Picture(next, "PreviousRank", {-80.0f, 0.0f}, {52.0f, 52.0f});
     W::Field(next, "Arrow", {-25.0f, 0.0f}, {40.0f, 30.0f}, 24)->SetText(">");
     win->imgNextRank = W::Picture(next, "NextRank", {30.0f, 0.0f}, {52.0f, 52.0f});
     win->txtNextRank = W::Field(next, "NextRankPoints", {160.0f, 0.0f}, {200.0f, 34.0f}, 24);
     win->goNextRank = next;
     GameObject* congrats = W::Node(panel, "GoCongrats", {0.0f, -80.0f}, {600.0f, 60.0f});
-    W::Label(congrats, "CongratsText", {}, {600.0f, 40.0f}, 26, "TOP RANK REACHED !",
-             "已达到最高军衔！")
+    W::Label(congrats, "CongratsText", {}, {600.0f, 40.0f}, 26, "win.toprank")
         ->SetColor(W::accentColor);
     win->goCongrats = congrats;
 }
@@ -112,20 +110,19 @@ GameObject* ResultDialogsBuilder::BuildLost(GameObject* canvas, GameObject* cros
 
     GameObject* root = W::Stretched(canvas, "LostUI");
     GameObject* panel = W::Panel(root, "LostPanel", {}, {600.0f, 360.0f})->gameObject();
-    W::Label(panel, "LostTitle", {0.0f, 145.0f}, {560.0f, 46.0f}, 34, "MISSION FAILED", "任务失败")
+    W::Label(panel, "LostTitle", {0.0f, 145.0f}, {560.0f, 46.0f}, 34, "lost.title")
         ->SetColor(failedRed);
     lost->textFailedExplication = W::Field(panel, "LostReason", {0.0f, 95.0f}, {560.0f, 34.0f}, 22);
     lost->imgYourRank = W::Picture(panel, "LostRank", {-150.0f, 5.0f}, {100.0f, 100.0f});
     lost->textLostPoint = W::Field(panel, "LostPoints", {60.0f, 20.0f}, {220.0f, 50.0f}, 40);
     lost->textLostPoint->SetColor(failedRed);
-    W::Label(panel, "LostPointsLabel", {60.0f, -20.0f}, {220.0f, 26.0f}, 16, "RANK POINTS",
-             "军衔点数");
+    W::Label(panel, "LostPointsLabel", {60.0f, -20.0f}, {220.0f, 26.0f}, 16, "lost.points");
     const engine::Vector2 size{170.0f, 50.0f};
-    W::Button(panel, "LostRetry", {-190.0f, -130.0f}, size, "RETRY", "重试",
+    W::Button(panel, "LostRetry", {-190.0f, -130.0f}, size, "lost.retry",
               [lost] { lost->onClickRetry(); });
-    W::Button(panel, "LostAbort", {0.0f, -130.0f}, size, "ABORT", "放弃",
+    W::Button(panel, "LostAbort", {0.0f, -130.0f}, size, "lost.abort",
               [lost] { lost->onClickAbort(); });
-    W::Button(panel, "LostHome", {190.0f, -130.0f}, size, "MAIN MENU", "主菜单",
+    W::Button(panel, "LostHome", {190.0f, -130.0f}, size, "lost.home",
               [lost] { lost->onClickHome(); });
     root->SetActive(false);
     return root;

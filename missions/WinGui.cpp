@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAnimation.h"
+#include "missions/CallTexts.h"
 #include "missions/CanvasMission.h"
-#include "missions/DialogLabel.h"
 #include "missions/DialogWidgets.h"
 #include "missions/ManageDialog.h"
 #include "missions/ManageMission.h"
@@ -100,7 +100,7 @@ void WinGui::ShowWinDialog() {
 void WinGui::ShowRanks(int oldStep, int newStep, int gain) {
     const OneRMission* call = Config::currentRMISSION.get();
     SetBadge(imgYourRank.get(), oldStep + 1);
-    if (call) SetText(txtType.get(), DialogLabel::Pick(call->Titre911, call->Titre911CN));
+    if (call) SetText(txtType.get(), CallTexts::Pick(call->Titre911, call->Titre911CN));
     SetText(txtEarn.get(), "+" + Utils::FormatSpaceNumber(gain));
     SetBadge(imgNewRank.get(), newStep + 1);
     if (newStep + 1 < RankBadge::rankCount) {
@@ -108,7 +108,7 @@ void WinGui::ShowRanks(int oldStep, int newStep, int gain) {
         SetBadge(imgPreviousRank.get(), newStep + 1);
         SetBadge(imgNextRank.get(), newStep + 2);
         const int missing = (newStep + 1) * RankBadge::pointsPerStep - Config::RANK;
-        SetText(txtNextRank.get(), DialogLabel::Pick("$", "金币") + std::to_string(missing));
+        SetText(txtNextRank.get(), CallTexts::Pick("$", "金币") + std::to_string(missing));
     } else {
         SetActive(goCongrats.get(), true);
     }

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TextAsset.h"
 #include "services/Constant.h"
+#include "services/LocalizationManager.h"
 #include "services/RewardNode.h"
 #include "services/RewardedOffer.h"
 #include "vehiclekit/VehicleController.h"
@@ -25,12 +27,24 @@ void ConnectSpeedBoost() {
 
 }  // namespace
 
+// The repository's language table, built into the program.
+extern const unsigned char LangTableFile[];
+extern const std::size_t LangTableFileSize;
+
+void ReplaceLanguageTable(std::string text) {
+    engine::Resources::RegisterAsset<engine::TextAsset>(
+        LocalizationManager::tableResource,
+        [text = std::move(text)] { return std::make_shared<engine::TextAsset>(text); });
+}
+
 void RegisterServicesContent() {
     // Once per process: a second call would put back what later content replaced.
     static bool registered = false;
     if (registered) return;
     registered = true;
     ConnectSpeedBoost();
+    ReplaceLanguageTable(
+        std::string(reinterpret_cast<const char*>(LangTableFile), LangTableFileSize));
     engine::Resources::RegisterPrefab("Constant", [] {
         engine::GameObject* object = engine::GameObject::Create("Constant");
         object->AddComponent<Constant>();

@@ -32,6 +32,12 @@ void Resources::RegisterPrefab(std::string path, Prefab::Build build) {
 
 bool Resources::HasPrefab(std::string_view path) { return Prefabs().contains(path); }
 
+std::vector<std::string> Resources::PrefabPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, prefab] : Prefabs()) paths.push_back(path);
+    return paths;
+}
+
 Prefab Resources::LoadPrefab(std::string_view path) {
     const auto it = Prefabs().find(path);
     if (it == Prefabs().end()) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/Prefab.h"
 
@@ -17,6 +18,8 @@ class Resources {
 public:
     static void RegisterPrefab(std::string path, Prefab::Build build);
     static bool HasPrefab(std::string_view path);
+    // Every registered prefab's path, in sorted order.
+    static std::vector<std::string> PrefabPaths();
     static Prefab LoadPrefab(std::string_view path);
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
     static GameObject* Instantiate(std::string_view path, const Vector3& position,

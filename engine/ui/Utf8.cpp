@@ -56,6 +56,15 @@ std::u32string Utf8::Decode(std::string_view text) {
     return out;
 }
 
+bool Utf8::IsValid(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        // Malformed bytes decode one at a time; a real U+FFFD takes three.
+        if (Next(text, pos) == kReplacement && pos - start == 1) return false;
+    }
+    return true;
+}
+
 void Utf8::Append(std::string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
     if (cp < 0x80) {

@@ -16,6 +16,8 @@ public:
     // Decodes the code point at `pos` and advances `pos` past it (by at least one byte).
     static char32_t Next(std::string_view text, std::size_t& pos);
     static std::u32string Decode(std::string_view text);
+    // Whether every byte belongs to a well-formed character (no overlong forms, no surrogates).
+    static bool IsValid(std::string_view text);
     static std::string Encode(std::u32string_view text);
     static void Append(std::string& out, char32_t codePoint);
     // Number of code points.

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 #include "app/CommandLine.h"
 
@@ -35,6 +39,18 @@ TEST(CommandLineTest, AcceptsGoodOptionsAndRefusesBadOnes) {
         {{"--date", "2024-05-01"}, false},
         {{"--date", "2024-05-01T08:00:00"}, false},
         {{"--input", ""}, false},
+        {{"--quality", "low"}, true},
+        {{"--quality", "high"}, true},
+        {{"--quality", "ultra"}, false},
+        {{"--quality", "1"}, false},
+        {{"--frame-rate", "10"}, true},
+        {{"--frame-rate", "240"}, true},
+        {{"--frame-rate", "0"}, false},
+        {{"--frame-rate", "9"}, false},
+        {{"--frame-rate", "241"}, false},
+        {{"--frame-rate", "20.5"}, false},
+        {{"--lang-table", "/nonexistent/lang"}, false},
+        {{"--lang-table", "/"}, false},
     };
     for (const Case& c : cases) {
         CommandLine options;
@@ -60,6 +76,19 @@ TEST(CommandLineTest, ReadsValues) {
     ASSERT_TRUE(CommandLine::Parse({"--date", "2010-01-02T00:00:00Z", "--input", "a.jsonl"}, options).empty());
     EXPECT_DOUBLE_EQ(*options.date, 1262304000.0 + 86400.0);
     EXPECT_EQ(options.inputFile, "a.jsonl");
+}
+
+TEST(CommandLineTest, ReadsQualityFrameRateAndTheLanguageTable) {
+    const std::string table = ::testing::TempDir() + "cmdline-lang-" + std::to_string(getpid());
+    std::ofstream(table) << "k=中=en\n";
+    CommandLine options;
+    ASSERT_TRUE(CommandLine::Parse(
+                    {"--quality", "low", "--frame-rate", "20", "--lang-table", table}, options)
+                    .empty());
+    EXPECT_EQ(options.quality, -1);
+    EXPECT_EQ(options.frameRate, 20);
+    EXPECT_EQ(options.langTable, "k=中=en\n");
+    std::remove(table.c_str());
 }
 
 TEST(CommandLineTest, ScreenshotRunsTwoSecondsUnlessToldOtherwise) {

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "missions/ManageMission.h"
+#include "services/LocalizationManager.h"
 #include "tests/support/LogCapture.h"
 
 // A new player in a fresh process, on a 1280 x 720 screen, with a runtime of the test's own.
@@ -24,6 +25,7 @@ class HudTest : public ::testing::Test {
 protected:
     HudTest() {
         Config::Reset();
+        LocalizationManager::Reset();
         ManageMission::Current_task_Begin = false;
         engine::PlayerPrefs::DeleteAll();
         engine::AudioListener::ResetGlobals();

@@ -23,6 +23,7 @@
 #include "missions/ManageDialog.h"
 #include "missions/OneRMission.h"
 #include "missions/RankSprites.h"
+#include "services/ServicesContent.h"
 #include "tests/support/TraceCapture.h"
 
 // The city's dialogs on their own, over a stand-in free-driving canvas, with a call on offer.
@@ -30,6 +31,7 @@ class DialogTest : public HudTest {
 protected:
     // With `cityHud` the real HUD is built under the dialogs, else a bare stand-in canvas.
     explicit DialogTest(bool cityHud = false) {
+        RegisterServicesContent();
         RegisterDialogsContent();
         PrefKeys::lang.Set("en");
         {

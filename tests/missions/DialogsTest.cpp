@@ -85,8 +85,9 @@ TEST_F(LoadingPanelTest, BriefingReadsAtOnceAndGoComesTheFrameAfter) {
 }
 
 TEST_F(LoadingPanelTest, BriefingInChinese) {
-    PrefKeys::lang.Set("zh");
+    LocalizationManager::GetInstance().setLang("zh");
     panel()->showLoadingMission(true, 0);
+    runtime.Frame();
     EXPECT_EQ(TextOf("NameMission"), "超速跑车");
     EXPECT_EQ(TextOf("Objective"), "拦下车辆 - 剩余时间 : <color=orange>01:30</color>");
     EXPECT_EQ(TextOf("Message1"), "原因 : 超速\n描述 : 醉酒");

@@ -227,7 +227,7 @@ TEST_F(ResultsTest, ResultsAreTracedWhenPaidOrTaken) {
 }
 
 TEST_F(ResultsTest, ChineseTextsUseTheChineseLiterals) {
-    PrefKeys::lang.Set("zh");
+    LocalizationManager::GetInstance().setLang("zh");
     Config::RANK = -1;
     Win(900);
     EXPECT_EQ(TextOf("WinCall"), "桥上的被盗货车");

@@ -5,6 +5,7 @@
 
 #include "channel/ChannelSdk.h"
 #include "core/CoreContent.h"
+#include "services/LocalizationManager.h"
 #include "services/ServicesContent.h"
 #include "tests/core/CoreFixture.h"
 
@@ -18,6 +19,7 @@ protected:
         channel::ChannelSdk::SetVideoSeconds(2.0f);
         RegisterCoreContent();
         RegisterServicesContent();
+        LocalizationManager::Reset();
     }
     ~ServicesTest() override { channel::ChannelSdk::Configure(std::nullopt); }
 };

@@ -30,6 +30,7 @@
 #include "engine/ui/UiModule.h"
 #include "missions/ManageMission.h"
 #include "scenes/FreeFlightContent.h"
+#include "services/LocalizationManager.h"
 #include "services/ServicesContent.h"
 #include "tests/support/TraceCapture.h"
 #include "vehicle/VehicleContent.h"
@@ -43,6 +44,7 @@ class GameSession {
 public:
     explicit GameSession(std::uint64_t seed) {
         Config::Reset();
+        LocalizationManager::Reset();
         ManageMission::Current_task_Begin = false;
         engine::PlayerPrefs::DeleteAll();
         engine::AudioListener::ResetGlobals();
