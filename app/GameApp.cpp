@@ -25,6 +25,7 @@
 #include "engine/gl/GraphicsModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UiModule.h"
 #include "services/ServicesContent.h"
@@ -193,5 +194,9 @@ int GameApp::Finish() {
     engine::PlayerPrefs::Close();
     engine::Trace::Close();
     if (options_.bench) std::printf("%s", profile_.Report().c_str());
+    if (options_.bench && graphics_) {
+        std::printf("draw calls: %d\nmultisampling: %d\n", graphics_->drawCalls(),
+                    engine::RenderQuality::antiAliasingInUse());
+    }
     return code;
 }

@@ -22,7 +22,8 @@ void StartUp::Awake() {
     EnsureServiceObjects();
     if (FromInGame) ChooseHandling();
     if (FromInGame && initCAR) CreatePlayerCar();
-    Config::checkLowFps = PrefKeys::checklowfps.Get() < 2;
+    // Only ever off: a guard the frame rate switched off this run stays off for the run.
+    if (PrefKeys::checklowfps.Get() >= 2) Config::checkLowFps = false;
 }
 
 void StartUp::InitializeProcess() {

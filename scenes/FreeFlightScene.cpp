@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "hud/CameraCulling.h"
@@ -17,13 +18,18 @@
 #include "missions/CityDialogsBuilder.h"
 #include "missions/DispatchBuilder.h"
 #include "missions/ManageMission.h"
+#include "quality/Fps.h"
+#include "quality/ManageObject.h"
 #include "quality/ManageQuality.h"
+#include "quality/SkyboxFollow.h"
 #include "traffic/TrafficBuilder.h"
 #include "vehicle/ControlSettings.h"
 #include "vehicle/ControllerManager.h"
 #include "vehicle/WaterChecks.h"
+#include "world/CarModels.h"
 #include "world/CityGenerator.h"
 #include "world/CityWorldBuilder.h"
+#include "world/SkyboxBuilder.h"
 
 namespace {
 
@@ -47,11 +53,20 @@ void FreeFlightScene::Build(engine::Scene&) {
     AddCamera();
     CityHudBuilder::Build(Minimap());
     CityDialogsBuilder::Build();
-    GameObject::Create("Fps")->AddComponent<ManageQuality>();
+    AddQuality();
     AddStars(layout, world);
     GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
     TrafficBuilder::Build(layout, &world);
     AddMissions(layout);
+    // Last, so that it finds every marked object of the city.
+    GameObject::Create("ManageObject")->AddComponent<ManageObject>();
+}
+
+// The graphics preset and the frame-rate guard.
+void FreeFlightScene::AddQuality() {
+    GameObject* fps = GameObject::Create("Fps");
+    fps->AddComponent<ManageQuality>()->GlassCar = city::CarModels::GlassMaterial();
+    fps->AddComponent<Fps>();
 }
 
 // The channel services and, from the last saved position, the player car.
@@ -66,11 +81,16 @@ void FreeFlightScene::AddStartUp() {
 void FreeFlightScene::AddCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
-    object->AddComponent<engine::Camera>()->SetFarClipPlane(farClip);
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetFarClipPlane(farClip);
     object->AddComponent<engine::AudioListener>();
     object->AddComponent<CameraMove>();
     object->AddComponent<CameraCulling>();
     object->AddComponent<ControlSettings>();
+    // The sky's cube covers the whole view, so the camera only clears.
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::RenderSettings::skyHorizonColor);
+    city::SkyboxBuilder::Build()->AddComponent<SkyboxFollow>();
 }
 
 void FreeFlightScene::AddStars(const city::CityLayout& layout, const city::CityWorld& world) {

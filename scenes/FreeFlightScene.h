@@ -27,6 +27,7 @@ public:
 private:
     static void AddStartUp();
     static void AddCamera();
+    static void AddQuality();
     static void AddStars(const city::CityLayout& layout, const city::CityWorld& world);
     static void AddMissions(const city::CityLayout& layout);
 };

@@ -75,14 +75,55 @@ std::shared_ptr<engine::Material> CarModels::BodyMaterial(int n) {
     return m;
 }
 
+// The quality presets choose its shader: tinted see-through glass reflecting the sky over the
+// interior, or plain dark glass when the interior is hidden.
 std::shared_ptr<engine::Material> CarModels::GlassMaterial() {
     static const auto material = [] {
         auto m = std::make_shared<engine::Material>(engine::Shader::Find("Transparent/Diffuse"));
         m->SetName("GlassCar");
         m->SetColor({0.12f, 0.16f, 0.22f, 0.7f});
+        m->SetTexture("_Cube", ReflectionCubes::Make(0));
+        m->SetFloat("_Reflectivity", 0.3f);
         return m;
     }();
     return material;
+}
+
+std::shared_ptr<engine::Material> CarModels::CivilianGlassMaterial() {
+    static const auto material = [] {
+        auto m = std::make_shared<engine::Material>(engine::Shader::Find("Mobile/Diffuse"));
+        m->SetName("CivilianGlass");
+        m->SetColor({0.12f, 0.16f, 0.22f, 1.0f});
+        return m;
+    }();
+    return material;
+}
+
+// Seats, dashboard and steering wheel in one mesh, seen through the glass at high quality.
+std::shared_ptr<engine::Mesh> CarModels::InteriorMesh(int n) {
+    static std::array<std::shared_ptr<engine::Mesh>, kCount> meshes;
+    n = Clamped(n);
+    if (meshes[n - 1]) return meshes[n - 1];
+    const CarDesign& d = CarCatalog::Design(n);
+    float from = 0.0f, to = 0.0f, half = 0.0f;
+    CarBodyMesh::RoofSpan(d, from, to, half);
+    const float mid = 0.5f * (from + to) - 0.5f * d.length;
+    const float front = to - 0.5f * d.length + 0.35f;
+    const float floor = d.clearance + 0.12f;
+    const float seat = 0.36f * d.width;
+    const engine::Color fabric{0.16f, 0.17f, 0.2f}, dash{0.05f, 0.05f, 0.06f};
+    MeshBatch b;
+    b.Box({0.0f, floor + 0.35f, front}, {0.9f * d.width, 0.22f, 0.4f}, 0.0f, dash, dash);
+    for (float x : {-0.23f * d.width, 0.23f * d.width}) {
+        b.Box({x, floor, mid + 0.25f}, {seat, 0.35f, 0.5f}, 0.0f, fabric, fabric);
+        b.Box({x, floor + 0.35f, mid - 0.02f}, {seat, 0.55f, 0.12f}, 0.0f, fabric, fabric);
+    }
+    b.Box({-0.23f * d.width, floor + 0.45f, front - 0.35f}, {0.34f, 0.34f, 0.05f}, 0.0f, dash,
+          dash);
+    b.Box({0.0f, floor, mid - 0.75f}, {0.86f * d.width, 0.35f, 0.5f}, 0.0f, fabric, fabric);
+    b.Box({0.0f, floor + 0.35f, mid - 1.0f}, {0.86f * d.width, 0.5f, 0.12f}, 0.0f, fabric, fabric);
+    meshes[n - 1] = b.Build("Interior" + std::to_string(n));
+    return meshes[n - 1];
 }
 
 std::shared_ptr<engine::Material> CarModels::TrimMaterial() {
@@ -167,6 +208,9 @@ CarParts CarModels::Build(int n, engine::Transform* parent, int tire) {
     parts.bodyRenderer->SetSharedMaterials(
         {BodyMaterial(n), GlassMaterial(), TrimMaterial(), LampMaterial()});
     parts.bodyMaterialIndex = CarBodyMesh::kPaint;
+    engine::GameObject* interior = engine::GameObject::Create("Interior", parts.root->transform());
+    interior->AddComponent<engine::MeshFilter>(InteriorMesh(n));
+    interior->AddComponent<engine::MeshRenderer>(WorldMaterials::Plain());
     parts.wheels = AddWheels(design, parts.root->transform(), tire);
     parts.wheelRadius = design.wheelRadius;
     float from = 0.0f, to = 0.0f, half = 0.0f;
@@ -219,7 +263,8 @@ std::vector<std::shared_ptr<engine::Material>> CarModels::CivilianMaterials(int 
         paints[style]->SetName("CivilianPaint" + std::to_string(style));
         paints[style]->SetColor(kCivilian[style]);
     }
-    return {paints[style], GlassMaterial(), TrimMaterial(), LampMaterial(), TireModels::Material()};
+    return {paints[style], CivilianGlassMaterial(), TrimMaterial(), LampMaterial(),
+            TireModels::Material()};
 }
 
 }  // namespace city

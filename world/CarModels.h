@@ -62,6 +62,8 @@ public:
     static std::shared_ptr<engine::Material> BodyMaterial(int n);
     // Shared by every player car, so the quality presets can switch its shader once.
     static std::shared_ptr<engine::Material> GlassMaterial();
+    // The player car's cabin: the "Interior" child of every car model.
+    static std::shared_ptr<engine::Mesh> InteriorMesh(int n);
 
     // A parked or civilian car as one mesh (body, glass, trim, lamps, then the four tyres as
     // sub-meshes) with its materials, in one of ten colours.
@@ -75,6 +77,7 @@ private:
                                    float z);
     static std::shared_ptr<engine::Material> TrimMaterial();
     static std::shared_ptr<engine::Material> LampMaterial();
+    static std::shared_ptr<engine::Material> CivilianGlassMaterial();
 };
 
 }  // namespace city

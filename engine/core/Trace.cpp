@@ -134,4 +134,16 @@ Trace::Event& Trace::Event::StrList(std::string_view key, const std::vector<std:
     return *this;
 }
 
+Trace::Event& Trace::Event::FloatList(std::string_view key, const std::vector<double>& values) {
+    if (!active_) return *this;
+    Key(key);
+    line_ += "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) line_ += ',';
+        line_ += FormatNumber(values[i]);
+    }
+    line_ += "]";
+    return *this;
+}
+
 }  // namespace engine

@@ -29,6 +29,7 @@ public:
         Event& Bool(std::string_view key, bool value);
         Event& Null(std::string_view key);
         Event& StrList(std::string_view key, const std::vector<std::string>& values);
+        Event& FloatList(std::string_view key, const std::vector<double>& values);
 
     private:
         void Key(std::string_view key);

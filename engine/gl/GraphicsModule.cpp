@@ -36,6 +36,15 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
 
 }  // namespace
 
+bool GraphicsModule::SoftwareRasterizer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
+        if (renderer.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
+
 std::unique_ptr<GraphicsModule> GraphicsModule::Create(const GraphicsOptions& options) {
     std::unique_ptr<SdlWindow> window = SdlWindow::Create(options);
     if (!window) return nullptr;
@@ -57,6 +66,7 @@ GraphicsModule::GraphicsModule(std::unique_ptr<SdlWindow> window)
     window_->AddListener([](const SDL_Event& event) { Input::HandleSdlEvent(event); });
     RenderBackend::SetCurrent(this);
     Screen::SetResolution(width(), height());
+    if (SoftwareRasterizer()) RenderQuality::SetAntiAliasingLimit(0);
     // The lowest quality level trades smooth edges and sharp distant ground for speed.
     qualitySubscription_ = QualitySettings::Subscribe([](int level, bool) {
         RenderQuality::SetAntiAliasing(level <= 0 ? 0 : 4);
@@ -67,13 +77,14 @@ GraphicsModule::GraphicsModule(std::unique_ptr<SdlWindow> window)
 
 GraphicsModule::~GraphicsModule() {
     QualitySettings::Unsubscribe(qualitySubscription_);
+    RenderQuality::SetAntiAliasingLimit(-1);
     Texture::SetDestroyHook(nullptr);
     Mesh::SetDestroyHook(nullptr);
     if (RenderBackend::current() == this) RenderBackend::SetCurrent(nullptr);
 }
 
 void GraphicsModule::EnsureScreenTarget() {
-    const int samples = RenderQuality::antiAliasing();
+    const int samples = RenderQuality::antiAliasingInUse();
     if (screen_ && screen_->width() == width() && screen_->height() == height() &&
         screenQuality_ == samples) {
         return;

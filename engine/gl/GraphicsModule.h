@@ -43,6 +43,9 @@ public:
 
     // Draw calls of the last frame, 3D and UI.
     int drawCalls() const { return lastDrawCalls_; }
+    // Whether the GL driver rasterises on the CPU (GL_RENDERER): the screen then takes no
+    // multisampling at any preset.
+    static bool SoftwareRasterizer();
 
     void OnRender() override;
     void OnFrameEnd() override;

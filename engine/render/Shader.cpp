@@ -27,6 +27,8 @@ Table& Shaders() {
         unlit.lit = false;
         ShaderFeatures reflective;
         reflective.reflective = true;
+        ShaderFeatures glass = Transparent(true);
+        glass.reflective = true;
         ShaderFeatures sprite = Transparent(false);
         sprite.vertexColors = true;
         sprite.cullBack = false;
@@ -43,6 +45,8 @@ Table& Shaders() {
         add("Unlit/Transparent", Transparent(false));
         add("Transparent/Diffuse", Transparent(true));
         add("Legacy Shaders/Reflective/Diffuse", reflective);
+        // Tinted see-through glass with the "_Cube" reflection.
+        add("Brevandor/DiffuseTransparentColouredCubemap (Mobile Optimized)", glass);
         add("Sprites/Default", sprite);
         add("Particles/Alpha Blended", particles);
         add("Particles/Additive", additive);

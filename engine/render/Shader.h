@@ -32,6 +32,7 @@ public:
     // A registered shader by name, or null with one log line. Built in: "Standard",
     // "Mobile/Diffuse", "Legacy Shaders/Diffuse", "Unlit/Texture", "Unlit/Color",
     // "Unlit/Transparent", "Transparent/Diffuse", "Legacy Shaders/Reflective/Diffuse",
+    // "Brevandor/DiffuseTransparentColouredCubemap (Mobile Optimized)",
     // "Sprites/Default", "Particles/Alpha Blended", "Particles/Additive".
     static std::shared_ptr<const Shader> Find(std::string_view name);
     // Adds or replaces a shader, so content code can name its own variants.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Mesh.h"
+
+namespace city {
+
+// The sky's cube, "SkyboxCube": a unit box seen from inside, ground colour below the horizon
+// (its middle) and the sky's gradient above it, drawn before everything else and without depth,
+// so it stands behind the city however large the quality presets make it.
+class SkyboxBuilder {
+public:
+    static engine::GameObject* Build(engine::Transform* parent = nullptr);
+    static std::shared_ptr<engine::Mesh> Mesh();
+};
+
+}  // namespace city
