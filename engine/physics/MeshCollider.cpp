@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
 
@@ -10,7 +11,14 @@ namespace engine {
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) {
     mesh_ = std::move(mesh);
-    valid_ = mesh_ && mesh_->Validate(gameObject() ? gameObject()->name() : "");
+    const std::string owner = gameObject() ? gameObject()->name() : "";
+    valid_ = mesh_ && mesh_->Validate(owner);
+    // Rays trust the layout (a triangle's cell is its index halved), so it is checked once, here.
+    grid_ = valid_ && mesh_->gridSide > 0 && mesh_->LaidOutAsGrid();
+    if (valid_ && mesh_->gridSide > 0 && !grid_) {
+        Debug::LogWarning("MeshCollider '" + owner +
+                          "': not laid out as the height grid it says; rays walk its tree");
+    }
     ShapeChanged();
 }
 
@@ -54,6 +62,12 @@ std::shared_ptr<btCollisionShape> MeshCollider::BuildTriangles(const Vector3& sc
                                                  delete shape;
                                                  delete triangles;
                                              });
+}
+
+const CollisionMesh* MeshCollider::rayGrid() const {
+    const ColliderState& s = physicsState();
+    const bool unscaled = s.seenScale == Vector3::one();
+    return grid_ && !convex_ && unscaled ? mesh_.get() : nullptr;
 }
 
 bool MeshCollider::SurfaceAt(int triangle, const Vector3& worldPoint, Vector3& barycentric,
