@@ -1,5 +1,6 @@
 #include "engine/physics/MeshCollider.h"
 
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <btBulletCollisionCommon.h>
 
@@ -49,6 +50,29 @@ std::shared_ptr<btCollisionShape> MeshCollider::BuildHull(const Vector3& scale) 
 
 std::shared_ptr<btCollisionShape> MeshCollider::BuildTriangles(const Vector3& scale) const {
     if (mesh_->triangles.empty()) return nullptr;
+    return scale == Vector3::one() ? ShareTriangles() : CopyTriangles(scale);
+}
+
+// Bullet reads the mesh's own arrays (the ground's are megabytes); the shape keeps the mesh alive.
+std::shared_ptr<btCollisionShape> MeshCollider::ShareTriangles() const {
+    static_assert(sizeof(Vector3) == 3 * sizeof(float), "Bullet reads vertices as three floats");
+    btIndexedMesh part;
+    part.m_numTriangles = mesh_->triangleCount();
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh_->triangles.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(mesh_->vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh_->vertices.data());
+    part.m_vertexStride = sizeof(Vector3);
+    auto* triangles = new btTriangleIndexVertexArray();
+    triangles->addIndexedMesh(part, PHY_INTEGER);
+    return std::shared_ptr<btCollisionShape>(new btBvhTriangleMeshShape(triangles, true),
+                                             [triangles, mesh = mesh_](btCollisionShape* shape) {
+                                                 delete shape;
+                                                 delete triangles;
+                                             });
+}
+
+std::shared_ptr<btCollisionShape> MeshCollider::CopyTriangles(const Vector3& scale) const {
     auto* triangles = new btTriangleMesh(true, false);
     const auto& t = mesh_->triangles;
     for (std::size_t i = 0; i + 2 < t.size(); i += 3) {

@@ -31,6 +31,8 @@ public:
 private:
     std::shared_ptr<btCollisionShape> BuildHull(const Vector3& scale) const;
     std::shared_ptr<btCollisionShape> BuildTriangles(const Vector3& scale) const;
+    std::shared_ptr<btCollisionShape> ShareTriangles() const;
+    std::shared_ptr<btCollisionShape> CopyTriangles(const Vector3& scale) const;
 
     std::shared_ptr<const CollisionMesh> mesh_;
     bool convex_ = false;
