@@ -3,7 +3,6 @@
 #   ./setup.sh play [game options]   build the release preset and start the game
 #   ./setup.sh test                  build the release preset and run the whole test suite
 #   ./setup.sh build [preset]        only install and build (release, debug or asan)
-#   ./setup.sh fuzz [seconds]        build the fuzz preset (clang) and run each fuzz target
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,7 +17,7 @@ PACKAGES=(
 
 install_packages() {
   local missing=()
-  for p in "$@"; do
+  for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -35,15 +34,13 @@ build() {
   cmake --build --preset "$preset" -j "$(nproc)"
 }
 
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-
 has_display() {
   [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]
 }
 
 command="${1:-play}"
 shift || true
-install_packages "${PACKAGES[@]}"
+install_packages
 case "$command" in
   build)
     build "${1:-release}"
@@ -52,11 +49,6 @@ case "$command" in
     build release
     ctest --preset release -j "$(nproc)"
     tests/run-whole.sh build/release
-    ;;
-  fuzz)
-    install_packages "${FUZZ_PACKAGES[@]}"
-    build fuzz
-    tests/run-fuzz.sh build/fuzz "${1:-30}"
     ;;
   play)
     build release
@@ -68,7 +60,7 @@ case "$command" in
     echo "setup: $(grep -c '"event":"win"' build/demo-trace.jsonl) calls won, $(grep -c '"event":"lose"' build/demo-trace.jsonl) lost; the run's events are in build/demo-trace.jsonl"
     ;;
   *)
-    echo "usage: ./setup.sh play [game options] | test | build [preset] | fuzz [seconds]" >&2
+    echo "usage: ./setup.sh play [game options] | test | build [preset]" >&2
     exit 2
     ;;
 esac

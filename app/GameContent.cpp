@@ -1,6 +1,7 @@
 #include "app/GameContent.h"
 
 #include "core/CoreContent.h"
+#include "minigame/MiniGameContent.h"
 #include "scenes/FreeFlightContent.h"
 #include "services/ServicesContent.h"
 #include "vehicle/VehicleContent.h"
@@ -12,4 +13,5 @@ void RegisterGameContent() {
     RegisterWorldContent();
     RegisterVehicleContent();
     RegisterFreeFlightContent();
+    RegisterMiniGameContent();
 }

@@ -1,17 +1,31 @@
 #include "autoplay/Autoplay.h"
 
 #include "autoplay/AutoplayDriver.h"
+#include "autoplay/MiniGameDriver.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "minigame/MainScene.h"
 #include "scenes/FreeFlightScene.h"
 
 namespace {
 
 AutoplayOptions installed;
 bool hasFailed = false;
-bool wrapped = false;  // the city's builder already adds the driver
+bool wrapped = false;  // the city's and the mini-game's builders already add their drivers
+
+// Registers `scene` again with `driver` added after its own objects.
+template <class Driver>
+bool Wrap(const char* scene, const char* objectName) {
+    const engine::SceneManager::Builder* build = engine::SceneManager::FindBuilder(scene);
+    if (!build) return false;
+    engine::SceneManager::RegisterScene(scene, [build = *build, objectName](engine::Scene& s) {
+        build(s);
+        engine::GameObject::Create(objectName)->AddComponent<Driver>();
+    });
+    return true;
+}
 
 }  // namespace
 
@@ -19,18 +33,10 @@ void Autoplay::Install(const AutoplayOptions& options) {
     installed = options;
     hasFailed = false;
     if (wrapped) return;
-    const engine::SceneManager::Builder* city =
-        engine::SceneManager::FindBuilder(FreeFlightScene::name);
-    if (!city) {
-        engine::Debug::LogError("autoplay: there is no city scene to play in");
-        return;
-    }
     wrapped = true;
-    engine::SceneManager::RegisterScene(
-        FreeFlightScene::name, [build = *city](engine::Scene& scene) {
-            build(scene);
-            engine::GameObject::Create(objectName)->AddComponent<AutoplayDriver>();
-        });
+    if (!Wrap<AutoplayDriver>(FreeFlightScene::name, objectName))
+        engine::Debug::LogError("autoplay: there is no city scene to play in");
+    Wrap<MiniGameDriver>(MainScene::name, MiniGameDriver::objectName);
 }
 
 const AutoplayOptions& Autoplay::options() {

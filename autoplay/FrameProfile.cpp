@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "autoplay/AutoplayDriver.h"
+#include "autoplay/MiniGameDriver.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/physics2d/Physics2DModule.h"
 #include "traffic/ArrestAiController.h"
 #include "traffic/TrafficCar.h"
 #include "traffic/TrafficCarWheel.h"
@@ -35,11 +37,19 @@ void FrameProfile::Attach(engine::Runtime& runtime) {
         [this] { sceneChanged_ = true; }));
 }
 
+// One stop watch after each physics module as it appears (the city's 3D one, the mini-game's 2D
+// one); each takes the time since the one before, so a step with both counts each once.
 void FrameProfile::WatchPhysics(engine::Runtime& runtime) {
-    if (physicsWatched_ || !runtime.GetModule<engine::PhysicsModule>()) return;
-    physicsWatched_ = true;
+    const bool new3d = !physicsWatched_ && runtime.GetModule<engine::PhysicsModule>();
+    const bool new2d = !physics2dWatched_ && runtime.GetModule<engine::Physics2DModule>();
+    if (!new3d && !new2d) return;
+    physicsWatched_ = physicsWatched_ || new3d;
+    physics2dWatched_ = physics2dWatched_ || new2d;
     runtime.AddModule(std::make_unique<FrameProbe>(
-        [this](FrameProbe::Clock::time_point now) { framePhysics_ += Seconds(now - stepStart_); },
+        [this](FrameProbe::Clock::time_point now) {
+            framePhysics_ += Seconds(now - stepStart_);
+            stepStart_ = now;
+        },
         nullptr));
 }
 
@@ -51,7 +61,7 @@ FrameProfile::Group FrameProfile::GroupOf(const engine::Behaviour& behaviour) {
                 ArrestAiController, trafficsim::TrafficDriver, trafficsim::TrafficSpawner>(
             behaviour)) {
         group = Group::Traffic;
-    } else if (dynamic_cast<const AutoplayDriver*>(&behaviour)) {
+    } else if (IsOneOf<AutoplayDriver, MiniGameDriver>(behaviour)) {
         group = Group::Driver;
     }
     groups_.emplace(type, group);

@@ -18,7 +18,7 @@ public:
 
     // Before the first scene: times callbacks and starts the physics stopwatch.
     void Attach(engine::Runtime& runtime);
-    // After each frame: once the physics module exists, its stop watch goes after it.
+    // After each frame: once a physics module exists, a stop watch goes after it.
     void WatchPhysics(engine::Runtime& runtime);
     // One frame of the loop took `wallSeconds`. A frame that replaced the scene, and the next
     // one, which starts the new scene's objects, are left out: they measure the build.
@@ -36,6 +36,7 @@ private:
     std::unordered_map<std::type_index, Group> groups_;
     FrameProbe::Clock::time_point stepStart_;
     bool physicsWatched_ = false;
+    bool physics2dWatched_ = false;
     bool sceneChanged_ = true;   // in this frame
     bool changedBefore_ = true;  // in the frame before
     double frameTraffic_ = 0.0, frameDriver_ = 0.0, framePhysics_ = 0.0;

@@ -22,6 +22,7 @@ public:
     static constexpr const char* car = "car";                  // the garage's shown car
     static constexpr const char* tire = "tire";
     static constexpr const char* smoke = "smoke";
+    static constexpr const char* mgSkip = "mgskip";            // the mini-game's skip ahead
 
     // Shows a video for `offer`; `grant` runs each time the channel reports it watched to its
     // end, and never otherwise. False, with a log line, when the scene has no channel services.

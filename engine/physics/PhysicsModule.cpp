@@ -135,7 +135,6 @@ void PhysicsModule::AddCollider(Collider* collider) {
     if (s.registered) return;
     s.registered = true;
     s.id = ++nextId_;
-    s.slot = static_cast<int>(colliders_.size());
     colliders_.push_back(collider);
     MarkDirty(collider);
 }
@@ -145,14 +144,9 @@ void PhysicsModule::RemoveCollider(Collider* collider) {
     if (!s.registered) return;
     Detach(collider);
     s.registered = false;
-    if (s.dirty) std::erase(dirtyColliders_, collider);
     s.dirty = false;
-    // The list's order means nothing: the last one fills the gap.
-    Collider* last = colliders_.back();
-    colliders_[static_cast<std::size_t>(s.slot)] = last;
-    last->physicsState().slot = s.slot;
-    colliders_.pop_back();
-    s.slot = -1;
+    std::erase(colliders_, collider);
+    std::erase(dirtyColliders_, collider);
     reporter_.Forget(s.id);
 }
 
