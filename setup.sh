@@ -3,6 +3,7 @@
 #   ./setup.sh play [game options]   build the release preset and start the game
 #   ./setup.sh test                  build the release preset and run the whole test suite
 #   ./setup.sh build [preset]        only install and build (release, debug or asan)
+#   ./setup.sh fuzz [seconds]        build the fuzz preset (clang) and run each fuzz target
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,7 +18,7 @@ PACKAGES=(
 
 install_packages() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -34,13 +35,15 @@ build() {
   cmake --build --preset "$preset" -j "$(nproc)"
 }
 
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
 has_display() {
   [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]
 }
 
 command="${1:-play}"
 shift || true
-install_packages
+install_packages "${PACKAGES[@]}"
 case "$command" in
   build)
     build "${1:-release}"
@@ -49,6 +52,11 @@ case "$command" in
     build release
     ctest --preset release -j "$(nproc)"
     tests/run-whole.sh build/release
+    ;;
+  fuzz)
+    install_packages "${FUZZ_PACKAGES[@]}"
+    build fuzz
+    tests/run-fuzz.sh build/fuzz "${1:-30}"
     ;;
   play)
     build release
@@ -60,7 +68,7 @@ case "$command" in
     echo "setup: $(grep -c '"event":"win"' build/demo-trace.jsonl) calls won, $(grep -c '"event":"lose"' build/demo-trace.jsonl) lost; the run's events are in build/demo-trace.jsonl"
     ;;
   *)
-    echo "usage: ./setup.sh play [game options] | test | build [preset]" >&2
+    echo "usage: ./setup.sh play [game options] | test | build [preset] | fuzz [seconds]" >&2
     exit 2
     ;;
 esac

@@ -10,15 +10,15 @@ namespace {
 
 constexpr int samplesPerSide = 4;
 
-bool InPolygon(const std::vector<engine::Vector2>& points, engine::Vector2 p) {
-    bool inside = false;
+// The even-odd rule along one row of samples: a sample is inside when an odd number of the
+// polygon's edges cross the row to its right.
+void CrossingsAt(const std::vector<engine::Vector2>& points, float y, std::vector<float>& out) {
+    out.clear();
     for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         const engine::Vector2& a = points[i];
         const engine::Vector2& b = points[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
+        if ((a.y > y) != (b.y > y)) out.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
     }
-    return inside;
 }
 
 engine::Rect BoundsOf(const std::vector<engine::Vector2>& points) {
@@ -42,35 +42,43 @@ IconPainter::IconPainter(int size)
 
 IconPainter& IconPainter::Disc(engine::Vector2 centre, float radius, const engine::Color& color) {
     const engine::Rect bounds(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
-    Fill(
-        bounds, [=](engine::Vector2 p) { return (p - centre).magnitude() <= radius; }, color);
+    Fill(bounds, color, [=](float y) {
+        return [=](float x) { return (engine::Vector2{x, y} - centre).magnitude() <= radius; };
+    });
     return *this;
 }
 
 IconPainter& IconPainter::Ring(engine::Vector2 centre, float radius, float width,
                                const engine::Color& color) {
     const engine::Rect bounds(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
-    Fill(
-        bounds,
-        [=](engine::Vector2 p) {
-            const float d = (p - centre).magnitude();
+    Fill(bounds, color, [=](float y) {
+        return [=](float x) {
+            const float d = (engine::Vector2{x, y} - centre).magnitude();
             return d <= radius && d >= radius - width;
-        },
-        color);
+        };
+    });
     return *this;
 }
 
 IconPainter& IconPainter::Box(const engine::Rect& box, const engine::Color& color) {
-    Fill(
-        box, [=](engine::Vector2 p) { return box.Contains(p); }, color);
+    Fill(box, color, [=](float y) {
+        return [=](float x) { return box.Contains(engine::Vector2{x, y}); };
+    });
     return *this;
 }
 
 IconPainter& IconPainter::Polygon(const std::vector<engine::Vector2>& points,
                                   const engine::Color& color) {
     if (points.size() < 3) return *this;
-    Fill(
-        BoundsOf(points), [&points](engine::Vector2 p) { return InPolygon(points, p); }, color);
+    std::vector<float> crossings;
+    Fill(BoundsOf(points), color, [&](float y) {
+        CrossingsAt(points, y, crossings);
+        return [&crossings](float x) {
+            bool inside = false;
+            for (float c : crossings) inside ^= x < c;
+            return inside;
+        };
+    });
     return *this;
 }
 
@@ -100,25 +108,31 @@ void IconPainter::Register(const std::string& path,
     });
 }
 
-void IconPainter::Fill(const engine::Rect& bounds, const Inside& inside,
-                       const engine::Color& color) {
+// Samples row by row, so a shape works out what a row of samples shares (a polygon's edge
+// crossings) once per row rather than once per sample.
+template <class RowTest>
+void IconPainter::Fill(const engine::Rect& bounds, const engine::Color& color, RowTest rowAt) {
     const float n = static_cast<float>(size_);
     const int x0 = std::max(0, static_cast<int>(std::floor(bounds.xMin() * n)));
     const int y0 = std::max(0, static_cast<int>(std::floor(bounds.yMin() * n)));
     const int x1 = std::min(size_ - 1, static_cast<int>(std::ceil(bounds.xMax() * n)));
     const int y1 = std::min(size_ - 1, static_cast<int>(std::ceil(bounds.yMax() * n)));
+    if (x1 < x0) return;
+    std::vector<int> hits(static_cast<std::size_t>(x1 - x0 + 1));
     for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < samplesPerSide; ++sy) {
+        std::fill(hits.begin(), hits.end(), 0);
+        for (int sy = 0; sy < samplesPerSide; ++sy) {
+            const auto inside = rowAt((y + (sy + 0.5f) / samplesPerSide) / n);
+            for (int x = x0; x <= x1; ++x) {
                 for (int sx = 0; sx < samplesPerSide; ++sx) {
-                    const engine::Vector2 p{(x + (sx + 0.5f) / samplesPerSide) / n,
-                                            (y + (sy + 0.5f) / samplesPerSide) / n};
-                    if (inside(p)) ++hits;
+                    if (inside((x + (sx + 0.5f) / samplesPerSide) / n)) ++hits[x - x0];
                 }
             }
-            if (hits > 0)
-                Blend(x, y, color, static_cast<float>(hits) / (samplesPerSide * samplesPerSide));
+        }
+        for (int x = x0; x <= x1; ++x) {
+            if (hits[x - x0] > 0)
+                Blend(x, y, color,
+                      static_cast<float>(hits[x - x0]) / (samplesPerSide * samplesPerSide));
         }
     }
 }

@@ -33,8 +33,9 @@ public:
                          std::function<std::shared_ptr<engine::Texture2D>()> make);
 
 private:
-    using Inside = std::function<bool(engine::Vector2)>;
-    void Fill(const engine::Rect& bounds, const Inside& inside, const engine::Color& color);
+    // rowAt(y) gives the test of one row of samples: inside(x) for the point (x, y).
+    template <class RowTest>
+    void Fill(const engine::Rect& bounds, const engine::Color& color, RowTest rowAt);
     void Blend(int x, int y, const engine::Color& color, float coverage);
 
     int size_;

@@ -57,6 +57,16 @@ float SegmentsDistance(const engine::Vector3& a, const engine::Vector3& b, const
                      SegmentDistance(d, a, b)});
 }
 
+// Whether two segments' ground bounds lie farther apart than `gap` (m) along x or z: then the
+// segments do too.
+bool Apart(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c,
+           const engine::Vector3& d, float gap) {
+    const auto apartAlong = [gap](float a0, float a1, float b0, float b1) {
+        return std::min(b0, b1) - std::max(a0, a1) > gap || std::min(a0, a1) - std::max(b0, b1) > gap;
+    };
+    return apartAlong(a.x, b.x, c.x, d.x) || apartAlong(a.z, b.z, c.z, d.z);
+}
+
 }  // namespace
 
 int LaneGraph::AddJunction(const engine::Vector3& position, bool signalled) {
@@ -124,10 +134,13 @@ void LaneGraph::Measure(Lane& l) const {
 }
 
 bool LaneGraph::PathsMeet(const Lane& a, const Lane& b) const {
+    // Room for rounding, so the bounds never rule out a pair the exact distance would keep.
+    constexpr float reach = kConflictDistance + 0.01f;
     for (size_t i = 0; i + 1 < a.points.size(); ++i) {
         for (size_t k = 0; k + 1 < b.points.size(); ++k) {
-            if (SegmentsDistance(a.points[i], a.points[i + 1], b.points[k], b.points[k + 1]) <
-                kConflictDistance)
+            const engine::Vector3 &p = a.points[i], &q = a.points[i + 1];
+            const engine::Vector3 &r = b.points[k], &s = b.points[k + 1];
+            if (!Apart(p, q, r, s, reach) && SegmentsDistance(p, q, r, s) < kConflictDistance)
                 return true;
         }
     }

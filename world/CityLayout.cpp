@@ -26,11 +26,26 @@ float CityLayout::HeightAt(float x, float z) const {
 }
 
 float CityLayout::WaterDistance(float x, float z) const {
-    float best = std::numeric_limits<float>::max();
+    // A segment is no nearer than its bounds: one whose bounds lie beyond the best so far (with
+    // room for rounding) cannot lower it. Lookups come in sweeps, so the segment nearest to the
+    // last point goes first and the painter's million lookups skip most segments.
+    constexpr float slack = 0.01f;
     const auto& line = river.centerline;
+    const auto distance = [&](size_t i) {
+        return PlaneGeometry::DistanceToSegment(x, z, line[i], line[i + 1]) - river.halfWidth;
+    };
+    float best = std::numeric_limits<float>::max();
+    if (nearestSegment_ + 1 < line.size()) best = distance(nearestSegment_);
     for (size_t i = 0; i + 1 < line.size(); ++i) {
-        best = std::min(
-            best, PlaneGeometry::DistanceToSegment(x, z, line[i], line[i + 1]) - river.halfWidth);
+        const engine::Vector3& a = line[i];
+        const engine::Vector3& b = line[i + 1];
+        const float dx = std::max({std::min(a.x, b.x) - x, 0.0f, x - std::max(a.x, b.x)});
+        const float dz = std::max({std::min(a.z, b.z) - z, 0.0f, z - std::max(a.z, b.z)});
+        const float reach = best + river.halfWidth + slack;
+        if (dx * dx + dz * dz > reach * reach) continue;
+        const float d = distance(i);
+        if (d < best) nearestSegment_ = i;
+        best = std::min(best, d);
     }
     const engine::Vector2& lo = river.basinMin;
     const engine::Vector2& hi = river.basinMax;

@@ -109,6 +109,8 @@ private:
     SegmentIndex laneIndex_;
     SegmentIndex roadIndex_;
     float maxRoadHalfWidth_ = 0.0f;
+    // The river segment nearest to the last water lookup: only where the next one starts looking.
+    mutable size_t nearestSegment_ = 0;
 };
 
 }  // namespace city

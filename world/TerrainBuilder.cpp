@@ -40,6 +40,8 @@ std::shared_ptr<engine::CollisionMesh> TerrainBuilder::MakeCollisionMesh(const H
         for (int i = 0; i < n; ++i)
             mesh->vertices.push_back({i * grid.cellSize(), grid.Sample(i, k), k * grid.cellSize()});
     }
+    mesh->gridSide = n;
+    mesh->gridCell = grid.cellSize();
     mesh->triangles.reserve(static_cast<size_t>(n - 1) * (n - 1) * 6);
     for (int k = 0; k + 1 < n; ++k) {
         for (int i = 0; i + 1 < n; ++i) {

@@ -10,6 +10,8 @@ class btCollisionShape;
 
 namespace engine {
 
+struct CollisionMesh;
+
 class Rigidbody;
 
 // Base of every collider. A collider without a rigidbody in its parents is static (moving its
@@ -40,6 +42,8 @@ public:
     virtual Vector3 shapeCenter() const { return Vector3::zero(); }
     // Triangle meshes cannot be part of a moving body's compound; it takes their convex form.
     virtual bool isConcave() const { return false; }
+    // The height grid rays may look up instead of the shape's tree (MeshCollider).
+    virtual const CollisionMesh* rayGrid() const { return nullptr; }
     virtual std::shared_ptr<btCollisionShape> BuildConvexShape(const Vector3& scale) const {
         return BuildShape(scale);
     }

@@ -21,6 +21,7 @@ struct ColliderState {
     enum class Mode { None, Child, Standalone, Wheel };
 
     std::uint64_t id = 0;
+    int slot = -1;  // its place in the module's list, so leaving it needs no search
     Mode mode = Mode::None;
     Rigidbody* body = nullptr;
     std::shared_ptr<btCollisionShape> shape;

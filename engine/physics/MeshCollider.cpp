@@ -1,8 +1,10 @@
 #include "engine/physics/MeshCollider.h"
 
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
 
@@ -10,7 +12,14 @@ namespace engine {
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<const CollisionMesh> mesh) {
     mesh_ = std::move(mesh);
-    valid_ = mesh_ && mesh_->Validate(gameObject() ? gameObject()->name() : "");
+    const std::string owner = gameObject() ? gameObject()->name() : "";
+    valid_ = mesh_ && mesh_->Validate(owner);
+    // Rays trust the layout (a triangle's cell is its index halved), so it is checked once, here.
+    grid_ = valid_ && mesh_->gridSide > 0 && mesh_->LaidOutAsGrid();
+    if (valid_ && mesh_->gridSide > 0 && !grid_) {
+        Debug::LogWarning("MeshCollider '" + owner +
+                          "': not laid out as the height grid it says; rays walk its tree");
+    }
     ShapeChanged();
 }
 
@@ -41,6 +50,29 @@ std::shared_ptr<btCollisionShape> MeshCollider::BuildHull(const Vector3& scale) 
 
 std::shared_ptr<btCollisionShape> MeshCollider::BuildTriangles(const Vector3& scale) const {
     if (mesh_->triangles.empty()) return nullptr;
+    return scale == Vector3::one() ? ShareTriangles() : CopyTriangles(scale);
+}
+
+// Bullet reads the mesh's own arrays (the ground's are megabytes); the shape keeps the mesh alive.
+std::shared_ptr<btCollisionShape> MeshCollider::ShareTriangles() const {
+    static_assert(sizeof(Vector3) == 3 * sizeof(float), "Bullet reads vertices as three floats");
+    btIndexedMesh part;
+    part.m_numTriangles = mesh_->triangleCount();
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh_->triangles.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(mesh_->vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh_->vertices.data());
+    part.m_vertexStride = sizeof(Vector3);
+    auto* triangles = new btTriangleIndexVertexArray();
+    triangles->addIndexedMesh(part, PHY_INTEGER);
+    return std::shared_ptr<btCollisionShape>(new btBvhTriangleMeshShape(triangles, true),
+                                             [triangles, mesh = mesh_](btCollisionShape* shape) {
+                                                 delete shape;
+                                                 delete triangles;
+                                             });
+}
+
+std::shared_ptr<btCollisionShape> MeshCollider::CopyTriangles(const Vector3& scale) const {
     auto* triangles = new btTriangleMesh(true, false);
     const auto& t = mesh_->triangles;
     for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
@@ -54,6 +86,12 @@ std::shared_ptr<btCollisionShape> MeshCollider::BuildTriangles(const Vector3& sc
                                                  delete shape;
                                                  delete triangles;
                                              });
+}
+
+const CollisionMesh* MeshCollider::rayGrid() const {
+    const ColliderState& s = physicsState();
+    const bool unscaled = s.seenScale == Vector3::one();
+    return grid_ && !convex_ && unscaled ? mesh_.get() : nullptr;
 }
 
 bool MeshCollider::SurfaceAt(int triangle, const Vector3& worldPoint, Vector3& barycentric,

@@ -18,6 +18,9 @@ public:
 
     std::shared_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
     bool isConcave() const override { return !convex_; }
+    // The mesh, when rays may look up its grid cells: a triangle mesh laid out as a height grid,
+    // whose Bullet shape holds its vertices unscaled.
+    const CollisionMesh* rayGrid() const override;
     std::shared_ptr<btCollisionShape> BuildConvexShape(const Vector3& scale) const override;
 
     // Barycentric coordinate and texture coordinate of `worldPoint` on triangle `triangle`.
@@ -28,10 +31,13 @@ public:
 private:
     std::shared_ptr<btCollisionShape> BuildHull(const Vector3& scale) const;
     std::shared_ptr<btCollisionShape> BuildTriangles(const Vector3& scale) const;
+    std::shared_ptr<btCollisionShape> ShareTriangles() const;
+    std::shared_ptr<btCollisionShape> CopyTriangles(const Vector3& scale) const;
 
     std::shared_ptr<const CollisionMesh> mesh_;
     bool convex_ = false;
     bool valid_ = false;
+    bool grid_ = false;
 };
 
 }  // namespace engine

@@ -135,6 +135,7 @@ void PhysicsModule::AddCollider(Collider* collider) {
     if (s.registered) return;
     s.registered = true;
     s.id = ++nextId_;
+    s.slot = static_cast<int>(colliders_.size());
     colliders_.push_back(collider);
     MarkDirty(collider);
 }
@@ -144,9 +145,14 @@ void PhysicsModule::RemoveCollider(Collider* collider) {
     if (!s.registered) return;
     Detach(collider);
     s.registered = false;
+    if (s.dirty) std::erase(dirtyColliders_, collider);
     s.dirty = false;
-    std::erase(colliders_, collider);
-    std::erase(dirtyColliders_, collider);
+    // The list's order means nothing: the last one fills the gap.
+    Collider* last = colliders_.back();
+    colliders_[static_cast<std::size_t>(s.slot)] = last;
+    last->physicsState().slot = s.slot;
+    colliders_.pop_back();
+    s.slot = -1;
     reporter_.Forget(s.id);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/GridRaycast.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -64,12 +65,19 @@ float Reach(float maxDistance) {
 
 class RayCallback : public btCollisionWorld::RayResultCallback {
 public:
-    RayCallback(const QueryFilter& filter, bool all) : filter_(filter), all_(all) {
+    RayCallback(const QueryFilter& filter, bool all, const btVector3& from, const btVector3& to)
+        : filter_(filter), all_(all), from_(from), to_(to) {
         m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
+    // Bullet asks here, in the order of its walk, just before it tests an object: a height grid
+    // answers for its mesh in its place, so its hit takes the same place among the others'.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter_.AcceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter_.AcceptsObject(object)) return false;
+        const CollisionMesh* grid = all_ ? nullptr : GridOf(object);
+        return !grid || !GridRaycast::Answer(*grid, *object, from_, to_,
+                                             const_cast<RayCallback&>(*this));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
@@ -94,8 +102,15 @@ public:
     std::vector<Found> hits;
 
 private:
+    static const CollisionMesh* GridOf(const btCollisionObject* object) {
+        const PhysicsTag* tag = PhysicsWorld::TagOf(object);
+        return tag && tag->collider ? tag->collider->rayGrid() : nullptr;
+    }
+
     const QueryFilter& filter_;
     bool all_;
+    btVector3 from_;
+    btVector3 to_;
 };
 
 class SweepCallback : public btCollisionWorld::ConvexResultCallback {
@@ -167,8 +182,9 @@ bool PhysicsQueries::Raycast(const Vector3& origin, const Vector3& direction, fl
     if (!ValidCast(origin, direction, maxDistance)) return false;
     const Vector3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
-    RayCallback callback(filter, false);
-    world_.dynamics().rayTest(ToBt(origin), ToBt(origin + dir * reach), callback);
+    const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
+    RayCallback callback(filter, false, from, to);
+    world_.dynamics().rayTest(from, to, callback);
     if (callback.hits.empty()) return false;
     if (hit) {
         const auto& best =
@@ -187,8 +203,9 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Vector3& origin, const 
     if (!ValidCast(origin, direction, maxDistance)) return result;
     const Vector3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
-    RayCallback callback(filter, true);
-    world_.dynamics().rayTest(ToBt(origin), ToBt(origin + dir * reach), callback);
+    const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
+    RayCallback callback(filter, true, from, to);
+    world_.dynamics().rayTest(from, to, callback);
     std::sort(callback.hits.begin(), callback.hits.end(),
               [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
     for (const auto& found : callback.hits) {
