@@ -161,11 +161,11 @@ std::shared_ptr<Texture2D> PaintArrow(const std::string& which) {
                   Color::white());
         return p.Finish();
     }
-    // A turning arrow: a ring open at the top with its head on the side it turns to.
+    // A turning arrow: a ring open at the top, its head on the side it turns towards.
     const float s = which == "clockwise" ? 1.0f : -1.0f;
     p.Ring({0.5f, 0.5f}, 0.28f, 0.09f, Color::white());
-    p.Box({0.5f - 0.06f, 0.62f, 0.12f, 0.2f}, Color(0.1f, 0.12f, 0.2f, 1.0f));
-    p.Polygon({{0.5f + 0.02f * s, 0.88f}, {0.5f + 0.02f * s, 0.68f}, {0.5f + 0.2f * s, 0.78f}},
+    p.Box({0.5f - 0.1f, 0.6f, 0.2f, 0.25f}, Color(0.1f, 0.12f, 0.2f, 1.0f));
+    p.Polygon({{0.5f - 0.1f * s, 0.94f}, {0.5f - 0.1f * s, 0.62f}, {0.5f + 0.16f * s, 0.78f}},
               Color::white());
     return p.Finish();
 }
