@@ -16,7 +16,9 @@ constexpr float pauseRetry = 3.0f;  // s before asking again when a pause did no
 }  // namespace
 
 void AutoplayDriver::Awake() {
-    chase_ = std::make_unique<Chase>(city::CityGenerator::FreeFlight());
+    const city::CityLayout& city = city::CityGenerator::FreeFlight();
+    chase_ = std::make_unique<Chase>(city);
+    errand_ = std::make_unique<Errand>(city);
     const AutoplayOptions& options = Autoplay::options();
     if (options.randomInputs) randomInputs_.emplace();
     poses_.emplace(options.randomInputs);
@@ -51,14 +53,25 @@ void AutoplayDriver::Update() {
 void AutoplayDriver::Drive(const CarView& car, float dt) {
     // A paused game is not driven; the next frame decides again.
     if (dt <= 0.0f) return;
+    bool onCall = false;
+    const DrivePlan plan = Plan(car, onCall, dt);
+    hands_.Drive(pilot_.Toward(car, plan.aim, plan.kmh, dt, plan.ram));
+    KeepLightsOn(onCall, dt);
+    WatchForTrouble(car, onCall, dt);
+    MaybeRest(dt);
+}
+
+// What the screen shows decides the drive: a goal's marker, the suspect's, or neither.
+DrivePlan AutoplayDriver::Plan(const CarView& car, bool& onCall, float dt) {
+    if (const std::optional<engine::Vector3> goal = screen_.Goal()) {
+        onCall = true;
+        return errand_->Next(car, *goal, dt);
+    }
+    errand_->Forget();
     const std::optional<engine::Vector3> suspect = screen_.Suspect();
     // The marker shows during the offer as well; the chase begins once the call is taken.
-    const bool chasing = suspect && !screen_.Shows(GameScreen::Widget::Accept);
-    const Chase::Plan plan = chase_->Next(car, suspect, dt);
-    hands_.Drive(pilot_.Toward(car, plan.aim, plan.kmh, dt, plan.ram));
-    KeepLightsOn(chasing, dt);
-    WatchForTrouble(car, chasing, dt);
-    MaybeRest(dt);
+    onCall = suspect && !screen_.Shows(GameScreen::Widget::Accept);
+    return chase_->Next(car, suspect, dt);
 }
 
 void AutoplayDriver::KeepLightsOn(bool chasing, float dt) {
@@ -70,14 +83,13 @@ void AutoplayDriver::KeepLightsOn(bool chasing, float dt) {
     }
 }
 
-void AutoplayDriver::WatchForTrouble(const CarView& car, bool chasing, float dt) {
+void AutoplayDriver::WatchForTrouble(const CarView& car, bool onCall, float dt) {
     flipped_ = car.upright ? 0.0f : flipped_ + dt;
-    // A mission with nothing to chase (a kind without its controller) never ends by itself.
-    const bool orphan = Config::MissionStep == Config::mstepInGame && !chasing;
+    // A mission with nothing to drive to (a kind without its controller) never ends by itself.
+    const bool orphan = Config::MissionStep == Config::mstepInGame && !onCall;
     orphaned_ = orphan ? orphaned_ + dt : 0.0f;
-    if (pilot_.stuckForGood() || flipped_ > flippedTimeout || orphaned_ > orphanMissionTime) {
+    if (pilot_.stuckForGood() || flipped_ > flippedTimeout || orphaned_ > orphanMissionTime)
         AskForPause(DialogPlayer::PauseIntent::Respawn, 0.0f);
-    }
 }
 
 void AutoplayDriver::MaybeRest(float dt) {

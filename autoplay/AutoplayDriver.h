@@ -5,6 +5,7 @@
 
 #include "autoplay/Chase.h"
 #include "autoplay/DialogPlayer.h"
+#include "autoplay/Errand.h"
 #include "autoplay/GameScreen.h"
 #include "autoplay/Pilot.h"
 #include "autoplay/PlayerHands.h"
@@ -13,7 +14,8 @@
 #include "engine/core/Behaviour.h"
 
 // Plays the city as a player does, from what is on screen: answers the calls and dialogs,
-// drives along the roads to the suspect with the lights on and rams it until it stops, wanders
+// drives along the roads to the suspect with the lights on and rams it until it stops, drives
+// to a goal's marker, wanders
 // the city between calls, rests in the pause dialog now and then, and respawns when the car is
 // stuck for good. It acts only through PlayerHands. Each frame it also checks the poses, and
 // every few seconds it writes the car's position into the trace.
@@ -26,7 +28,7 @@ public:
     static constexpr float refreshInterval = 1.0f;     // s between two looks for missing widgets
     static constexpr float flippedTimeout = 4.0f;      // s upside down before a respawn
     static constexpr float lightsRetry = 2.0f;         // s between two taps on the lights button
-    static constexpr float orphanMissionTime = 20.0f;  // s of a mission without a suspect
+    static constexpr float orphanMissionTime = 20.0f;  // s of a mission with nothing to drive to
 
     void Awake() override;
     void Update() override;
@@ -35,11 +37,13 @@ private:
     void Drive(const CarView& car, float dt);
     void KeepLightsOn(bool chasing, float dt);
     void MaybeRest(float dt);
-    void WatchForTrouble(const CarView& car, bool chasing, float dt);
+    DrivePlan Plan(const CarView& car, bool& onCall, float dt);
+    void WatchForTrouble(const CarView& car, bool onCall, float dt);
     void AskForPause(DialogPlayer::PauseIntent intent, float rest);
     void TraceCar(float dt);
 
     std::unique_ptr<Chase> chase_;
+    std::unique_ptr<Errand> errand_;
     GameScreen screen_;
     PlayerHands hands_;
     DialogPlayer dialogs_;

@@ -13,6 +13,14 @@ struct CarView {
     VehicleSteering steering;
 };
 
+// Where the driver steers and how fast it wants to go there; with `ram` it never brakes, pushing
+// something.
+struct DrivePlan {
+    engine::Vector3 aim;
+    float kmh = 0.0f;
+    bool ram = false;
+};
+
 // The four drive buttons, held or not.
 struct DriveCommand {
     bool gas = false;

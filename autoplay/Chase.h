@@ -24,11 +24,7 @@ public:
 
     explicit Chase(const city::CityLayout& city) : city_(city), navigator_(city) {}
 
-    struct Plan {
-        engine::Vector3 aim;
-        float kmh = 0.0f;
-        bool ram = false;
-    };
+    using Plan = DrivePlan;
     // `suspect`: the marker's position this frame, if one is shown. `dt` in game seconds.
     Plan Next(const CarView& car, std::optional<engine::Vector3> suspect, float dt);
 

@@ -83,10 +83,7 @@ void DialogPlayer::AnswerCall(GameScreen& screen, PlayerHands& hands, float dt) 
     }
     if (!callDecided_) {
         callDecided_ = true;
-        // Only arrest calls have a mission to play; they show the suspect's marker at once.
-        const bool arrest = screen.Suspect().has_value();
-        callAnswer_ =
-            arrest && engine::Random::value() >= refuseShare ? Widget::Accept : Widget::Refuse;
+        callAnswer_ = engine::Random::value() >= refuseShare ? Widget::Accept : Widget::Refuse;
     }
     PressWhenReady(screen, hands, callAnswer_, dt);
 }

@@ -3,13 +3,13 @@
 #include "autoplay/GameScreen.h"
 #include "autoplay/PlayerHands.h"
 
-// Answers what the screen asks, with a player's reaction time: takes arrest calls (and now and
-// then lets one go), refuses the kinds that have no mission yet, presses Go on the briefing,
+// Answers what the screen asks, with a player's reaction time: takes the calls (and now and then
+// lets one go), presses Go on the briefing,
 // continues after a win, retries or gives up after a loss, closes the mission list and lifts a
 // pause it did not ask for. Every choice is drawn from the game's seeded generator.
 class DialogPlayer {
 public:
-    static constexpr float refuseShare = 0.12f;  // of the arrest calls
+    static constexpr float refuseShare = 0.12f;  // of the calls
     static constexpr float retryShare = 0.25f;   // of the lost missions
 
     // What the driver wants of a pause it asks for itself.

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "missions/ArrestBeacon.h"
+#include "missions/Beacon.h"
 #include "vehicle/CarPhysics.h"
 #include "vehicle/GuiButton.h"
 #include "vehicle/GyroManage.h"
@@ -30,6 +31,7 @@ void Lookup(engine::Ref<T>& ref, const char* object) {
 void GameScreen::Refresh() {
     for (int i = 0; i < static_cast<int>(Widget::Count); ++i) Lookup(widgets_[i], widgetNames[i]);
     if (!beacon_) beacon_ = engine::GameObject::FindObjectOfType<ArrestBeacon>(true);
+    if (!goal_ || !goal_->isActiveAndEnabled()) goal_ = engine::GameObject::FindObjectOfType<Beacon>();
     if (!car_) car_ = engine::GameObject::Find("Player");
     if (car_ && !physics_) physics_ = car_->GetComponent<CarPhysics>();
     if (car_ && !lights_) lights_ = car_->GetComponent<GyroManage>();
@@ -50,6 +52,11 @@ bool GameScreen::Shows(Widget widget) const {
 std::optional<engine::Vector3> GameScreen::Suspect() const {
     if (!beacon_ || !beacon_->gameObject()->activeInHierarchy() || !beacon_->Target) return {};
     return beacon_->Target->position();
+}
+
+std::optional<engine::Vector3> GameScreen::Goal() const {
+    if (!goal_ || !goal_->isActiveAndEnabled()) return {};
+    return goal_->transform()->position();
 }
 
 std::optional<CarView> GameScreen::Car() const {

@@ -14,6 +14,7 @@ class Rigidbody;
 class Transform;
 }  // namespace engine
 class ArrestBeacon;
+class Beacon;
 class CarPhysics;
 class GuiButton;
 class GyroManage;
@@ -47,6 +48,8 @@ public:
 
     // The suspect's marker, while an arrest call has one.
     std::optional<engine::Vector3> Suspect() const;
+    // The marker of a drive-to-goal call's goal, while one stands in the city.
+    std::optional<engine::Vector3> Goal() const;
     std::optional<CarView> Car() const;
     const engine::GameObject* carObject() const { return car_.get(); }
     // The car has its lights and siren on.
@@ -59,6 +62,7 @@ public:
 private:
     engine::Ref<engine::Button> widgets_[static_cast<int>(Widget::Count)];
     engine::Ref<ArrestBeacon> beacon_;
+    engine::Ref<Beacon> goal_;
     engine::Ref<engine::GameObject> car_;
     engine::Ref<CarPhysics> physics_;
     engine::Ref<GyroManage> lights_;

@@ -1,6 +1,5 @@
 #include "missions/ArrestationMain.h"
 
-#include "core/Utils.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/math/Mathf.h"
@@ -9,25 +8,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/CallTexts.h"
-#include "missions/ManageMission.h"
 #include "missions/MissionCar.h"
+#include "missions/MissionClock.h"
+#include "missions/MissionResult.h"
 #include "missions/OneRMission.h"
 #include "missions/PoliceCity.h"
-#include "services/Constant.h"
-#include "services/RewardedOffer.h"
 #include "traffic/ArrestAiController.h"
 #include "traffic/TrafficCar.h"
 
 namespace {
 
 constexpr const char* greatJob = "Great Job !";
-constexpr const char* extraTimeTip = "成功增加时间";
-
-engine::Color Blink(float t) {
-    // The colour flips every 1/1.5 s: white on odd steps, red on even ones.
-    const int k = engine::Mathf::RoundToInt(t * 1.5f);
-    return k % 2 != 0 ? engine::Color::white() : engine::Color::red();
-}
 
 }  // namespace
 
@@ -74,8 +65,7 @@ void ArrestationMain::Update() {
                                   myPlayer->eulerAngles().y);
     }
     if (Config::Step == Config::stepInGame && !isFinnished) RunClock(dt);
-    radarAngle_ = engine::Mathf::LerpAngle(radarAngle_, -myParam2Point.angleXZ, radarSpeed * dt);
-    RefreshArrestRadar(radarAngle_);
+    RefreshArrestRadar(radar_.Turn(myParam2Point.angleXZ, dt));
 }
 
 void ArrestationMain::RunClock(float dt) {
@@ -123,13 +113,12 @@ void ArrestationMain::Finish(bool water) {
 void ArrestationMain::MissionOK() {
     isFinnished = true;
     if (Config::Step != Config::stepInGame) return;
-    if (ManageMission* manager = Config::myMissionManager.get()) manager->WinMission();
+    MissionResult::Win("arrested", mytime);
     EndOfMission();
 }
 
 void ArrestationMain::missionFailed(const std::string& msg) {
-    Config::failedExplication = msg;
-    if (ManageMission* manager = Config::myMissionManager.get()) manager->LostMission();
+    MissionResult::Lose(msg, "time", mytime);
     EndOfMission();
 }
 
@@ -138,24 +127,12 @@ void ArrestationMain::EndOfMission() {
     MissionCar::ForceLights(false);
 }
 
-// The channel keeps the callback until the next video, so it may run after this mission has
-// gone: it then grants nothing.
 void ArrestationMain::gettime() {
-    engine::Ref<ArrestationMain> self = this;
-    RewardedOffer::Request(RewardedOffer::time, [self] {
-        ArrestationMain* mission = self.get();
-        if (!mission) return;
-        mission->mytime += extraTime;
-        RewardedOffer::Record(RewardedOffer::time, static_cast<int>(extraTime));
-        if (Constant* services = Constant::instance.get()) services->showTip(extraTimeTip);
-    });
+    MissionClock::OfferExtraTime(*this);
 }
 
 void ArrestationMain::RefreshArrestTimeleft(float t, bool forceWhite) {
-    if (!ArrestTimeleft) return;
-    ArrestTimeleft->SetText(Utils::FormatSeconds(t));
-    const bool blinking = !forceWhite && t <= blinkBelow;
-    ArrestTimeleft->SetColor(blinking ? Blink(t) : engine::Color::white());
+    MissionClock::Show(ArrestTimeleft.get(), t, forceWhite);
 }
 
 void ArrestationMain::RefreshArrestObjectif(const std::string& m) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "missions/RadarArrow.h"
 #include "traffic/ArrestMissionBase.h"
 
 namespace engine {
@@ -26,9 +27,6 @@ public:
     static constexpr float damagePerSecond = 0.15f;  // of contact
     static constexpr float winDelay = 0.8f;          // s after the arrest
     static constexpr float lossBelow = 1.0f;         // s left
-    static constexpr float blinkBelow = 15.0f;       // s left
-    static constexpr float radarSpeed = 3.0f;        // share of the turn per second
-    static constexpr float extraTime = 90.0f;        // s per watched video
 
     // The live controller, for the extra-time button.
     static inline engine::Ref<ArrestationMain> Instance;
@@ -70,5 +68,5 @@ private:
     void Finish(bool water);
     void EndOfMission();
 
-    float radarAngle_ = 0.0f;
+    RadarArrow radar_;
 };

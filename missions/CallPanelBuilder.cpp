@@ -13,6 +13,7 @@
 #include "hud/UIActive.h"
 #include "missions/ArrestBeacon.h"
 #include "missions/ArrestationMain.h"
+#include "missions/GoAMain.h"
 #include "missions/CanvasMission.h"
 #include "missions/DialogWidgets.h"
 #include "missions/ManageMission.h"
@@ -70,7 +71,11 @@ void ArrestExtraTime() {
     if (ArrestationMain* arrest = ArrestationMain::Instance.get()) arrest->gettime();
 }
 
-// The controllers that grant these come with their own missions.
+void GoalExtraTime() {
+    if (GoAMain* goal = GoAMain::Instance.get()) goal->GetTime();
+}
+
+// The top-speed run's controller comes with its own mission.
 void NoController() {
     engine::Debug::Log("CallPanelBuilder: this mission has no extra-time offer yet");
 }
@@ -178,7 +183,7 @@ void CallPanelBuilder::BuildRewardButtons(ManageMission& manager) {
         {"CoinButton", "offer.coins", RewardCoin, &manager.CoinButton},
         {"SpeedButton", "offer.speed", RewardSpeed, &manager.SpeedButton},
         {"GetTimeButton", "offer.time", ArrestExtraTime, &manager.GetTimeButton},
-        {"GetTimeButton2", "offer.time", NoController, &manager.GetTimeButton2},
+        {"GetTimeButton2", "offer.time", GoalExtraTime, &manager.GetTimeButton2},
         {"GetTimeButton3", "offer.time", NoController, &manager.GetTimeButton3},
     };
     float y = 150.0f;

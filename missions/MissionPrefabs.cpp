@@ -5,15 +5,19 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "missions/ArrestPanelBuilder.h"
 #include "missions/ArrestationMain.h"
 #include "missions/Beacon.h"
 #include "missions/BeaconRing.h"
+#include "missions/EndMission.h"
+#include "missions/GoAMain.h"
 #include "missions/ManageMission.h"
+#include "missions/MissionPanelBuilder.h"
 #include "world/CityGenerator.h"
 #include "world/PropMeshes.h"
+#include "world/WorldLayers.h"
 #include "world/WorldMaterials.h"
 
 namespace {
@@ -29,6 +33,7 @@ constexpr float goalBandLow = 0.5f;    // m above the goal
 constexpr float goalBandHigh = 6.0f;   // m above the goal
 constexpr float goalRingSpeed = 2.5f;  // m/s
 constexpr float gateRingRadius = 3.5f;
+constexpr float goalVolumeRadius = 7.0f;  // m: the lane and the kerb beside it
 constexpr float speedStartAlong = 60.0f;  // m into the first highway lane
 
 const engine::Color goalColor{0.2f, 0.6f, 1.0f, 1.0f};
@@ -76,6 +81,17 @@ void FlatRing(GameObject* holder, float radius) {
          city::WorldMaterials::Glow(goalColor));
 }
 
+// A trigger the player car drives into, centred a little above the object's origin.
+GameObject* Volume(GameObject* holder, float radius) {
+    GameObject* volume = Child("Volume", holder, holder->transform()->position() +
+                                                     Vector3{0.0f, 1.0f, 0.0f});
+    volume->SetLayer(city::WorldLayers::kIgnoreRaycast);
+    auto* trigger = volume->AddComponent<engine::SphereCollider>();
+    trigger->SetRadius(radius);
+    trigger->SetIsTrigger(true);
+    return volume;
+}
+
 }  // namespace
 
 const std::vector<MissionPrefabs::Entry>& MissionPrefabs::Entries() {
@@ -85,7 +101,7 @@ const std::vector<MissionPrefabs::Entry>& MissionPrefabs::Entries() {
         {6, MissionType::GoA, 1},
         {7, MissionType::GoA, 2},
         {9, MissionType::GoA, 6},
-        {10, MissionType::GoA, 7},
+        {10, MissionType::GoA, 7, true},
         {11, MissionType::GoA, 8},
         {2, MissionType::Checkpoint, 0},
         {4, MissionType::Checkpoint, 1},
@@ -137,7 +153,7 @@ GameObject* MissionPrefabs::Build(const Entry& entry, const city::CityLayout& la
         case MissionType::Arrest:
             return Arrest();
         case MissionType::GoA:
-            return Goal(layout, entry.city);
+            return Goal(layout, entry);
         case MissionType::Checkpoint:
             return Course(layout, entry.city);
         case MissionType::ReachSpeed:
@@ -152,17 +168,21 @@ GameObject* MissionPrefabs::Build(const Entry& entry, const city::CityLayout& la
 GameObject* MissionPrefabs::Arrest() {
     GameObject* root = GameObject::Create(ManageMission::MissionObjectName(arrestPrefab));
     auto* arrest = root->AddComponent<ArrestationMain>();
-    ArrestPanelBuilder::Build(root, *arrest);
+    MissionPanelBuilder::Arrest(root, *arrest);
     return root;
 }
 
-GameObject* MissionPrefabs::Goal(const city::CityLayout& layout, int goal) {
+GameObject* MissionPrefabs::Goal(const city::CityLayout& layout, const Entry& entry) {
     GameObject* root = GameObject::Create("GoAMission");
     GameObject* mission = Child("Mission", root);
-    const city::Goal* g = At(layout.goals, goal, "goal");
+    auto* controller = mission->AddComponent<GoAMain>();
+    MissionPanelBuilder::Goal(root, *controller);
+    const city::Goal* g = At(layout.goals, entry.city, "goal");
     if (!g) return root;
     mission->transform()->SetPosition(g->position);
     GameObject* marker = Child("Goal", mission, g->position);
+    controller->Beacon = marker->transform();
+    controller->EndWithDistance = entry.byDistance;
     auto* beacon = marker->AddComponent<Beacon>();
     beacon->minY = g->position.y + goalBandLow;
     beacon->maxY = g->position.y + goalBandHigh;
@@ -174,6 +194,7 @@ GameObject* MissionPrefabs::Goal(const city::CityLayout& layout, int goal) {
         ring->AddComponent<BeaconRing>();
         FlatRing(ring, goalRingRadius);
     }
+    if (!entry.byDistance) Volume(marker, goalVolumeRadius)->AddComponent<EndMission>();
     return root;
 }
 

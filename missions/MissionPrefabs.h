@@ -28,6 +28,8 @@ public:
         int prefab = 0;
         Config::MissionType kind = Config::MissionType::Arrest;
         int city = 0;  // index of the goal, course or escort route in the city data
+        // A goal reached by coming near it rather than by driving into its volume.
+        bool byDistance = false;
     };
     static const std::vector<Entry>& Entries();
 
@@ -40,7 +42,7 @@ public:
 
 private:
     static engine::GameObject* Arrest();
-    static engine::GameObject* Goal(const city::CityLayout& layout, int goal);
+    static engine::GameObject* Goal(const city::CityLayout& layout, const Entry& entry);
     static engine::GameObject* Course(const city::CityLayout& layout, int course);
     static engine::GameObject* Speed(const city::CityLayout& layout);
     static engine::GameObject* Escort(const city::CityLayout& layout, int route);

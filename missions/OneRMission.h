@@ -28,6 +28,7 @@ public:
     float Speed = 0.0f;                    // km/h cap on the car during the mission; 0 = unchanged
     int PrefabID = 0;                      // mission object "mission/M" + n + "-prefab"; 0 = none
     float Timeleft = 0.0f;                 // s; computed for GoA
+    float goalDistance = 0.0f;             // m, in 3D, that set a GoA call's limit; else 0
     // The call's place in the city: the goal of a GoA call, whose distance sets its limit, and
     // where the map marks the call.
     engine::Vector3 position;

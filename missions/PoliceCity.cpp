@@ -134,7 +134,8 @@ void PoliceCity::TraceOffer(const OneRMission& call) const {
         .Str("kind", OneRMission::TypeName(call.Type))
         .Int("reward", call.EarnCoin)
         .Float("timeLimit", call.Timeleft)
-        .Int("id", call.ID);
+        .Int("id", call.ID)
+        .Float("distance", call.Type == MissionType::GoA ? call.goalDistance : 0.0f);
 }
 
 std::shared_ptr<OneRMission> PoliceCity::ChoosePredefinedMission() {
@@ -193,6 +194,7 @@ bool PoliceCity::InitMission(OneRMission& call) {
             const engine::Transform* player = Player();
             const float d =
                 player ? engine::Vector3::Distance(player->position(), call.position) : 0.0f;
+            call.goalDistance = d;
             call.Timeleft = engine::Mathf::Clamp(d / goalMetresPerMinute * 60.0f + goalBaseTime,
                                                  goalMinTime, goalMaxTime);
             WriteTimeLimit(call);

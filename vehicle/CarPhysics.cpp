@@ -15,6 +15,7 @@
 #include "engine/render/Cubemap.h"
 #include "engine/render/Terrain.h"
 #include "missions/ManageMission.h"
+#include "missions/MissionResult.h"
 #include "vehicle/CarInfoInGame.h"
 #include "vehicle/ITouchedByPlayer.h"
 #include "vehicle/PaintFile.h"
@@ -185,6 +186,8 @@ void CarPhysics::ReportLoss() {
             "CarPhysics: no mission lifecycle in the scene to report the loss to");
         return;
     }
+    if (Config::MissionStep == Config::mstepInGame)
+        MissionResult::Report(false, "water", MissionResult::TimeLeft());
     manager->LostMission();
 }
 

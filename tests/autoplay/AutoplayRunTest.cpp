@@ -75,7 +75,7 @@ TEST(AutoplayRunTest, SameSeedSameTraceByteForByte) {
     }
 }
 
-// Twenty minutes of play: the driver wins arrest calls, and every change of coins and rank in
+// Twenty minutes of play: the driver wins calls, and every change of coins and rank in
 // the trace is the one the results, the stars and the rewards pay, from a new player's 0 coins
 // and no rank.
 TEST(AutoplayRunTest, TwentyMinutesWinAnArrestAndPayByTheRules) {
@@ -83,11 +83,15 @@ TEST(AutoplayRunTest, TwentyMinutesWinAnArrestAndPayByTheRules) {
     ASSERT_EQ(run.process.exitCode, 0) << run.process.errors;
     int coins = 0, rank = -1, wins = 0, losses = 0;
     std::vector<json> offers;
+    double reported = -10.0;  // s: the last `report`
     for (const json& e : ReadTrace(run.tracePath)) {
         const std::string event = e["event"];
         if (event == "call") offers.push_back(e);
+        if (event == "report") reported = e["t"];
         if (event == "reward") {
-            EXPECT_EQ(e["coins"], coins + e["bonus"].get<int>()) << "reward at " << e["t"];
+            // Extra time on a mission's clock pays no coins.
+            const int bonus = e["offer"] == "coins" ? e["bonus"].get<int>() : 0;
+            EXPECT_EQ(e["coins"], coins + bonus) << "reward at " << e["t"];
             coins = e["coins"];
             continue;
         }
@@ -108,9 +112,9 @@ TEST(AutoplayRunTest, TwentyMinutesWinAnArrestAndPayByTheRules) {
                                             [&](const json& o) { return o["id"] == e["mission"]; });
             ASSERT_NE(offer, offers.rend()) << "a result of a call never offered at " << t;
             EXPECT_EQ((*offer)["reward"], reward) << "the offer's reward is paid at " << t;
+            EXPECT_NEAR(t - reported, 1.0, 0.05) << "the result was reported a second before " << t;
             if (event == "win") {
                 ++wins;
-                EXPECT_EQ((*offer)["kind"], "Arrest") << t;
                 EXPECT_EQ(coinsAfter, coins + reward) << "win at " << t;
                 EXPECT_EQ(rankAfter, std::clamp(std::max(rank, 0) + reward, 0, topRank)) << t;
             } else {

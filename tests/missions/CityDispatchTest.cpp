@@ -144,7 +144,7 @@ TEST_F(CityDispatchTest, CallSettingsHoldDuringTheMissionAndAreUndoneByRetryAndA
         float cap;  // km/h during the mission, 0 = the car's own
         bool traffic;
     };
-    for (const Case& c : {Case{25, 16, 60.0f, true}, Case{3, 21, 0.0f, false}}) {
+    for (const Case& c : {Case{9, 41, 100.0f, true}, Case{3, 21, 0.0f, false}}) {
         engine::PlayerPrefs::DeleteAll();
         PrefKeys::lang.Set("en");
         PrefKeys::currentmission.Set(c.orderIndex);

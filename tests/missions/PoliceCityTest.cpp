@@ -142,6 +142,7 @@ TEST_F(DispatchTest, GoalLimitFollowsTheDistanceAndIsWrittenInTheCurrentLanguage
         call->SecondObjectif = call->SecondObjectifCN = "before";
         EXPECT_TRUE(dispatcher->InitMission(*call));
         EXPECT_NEAR(call->Timeleft, c.limit, 1e-3f) << c.metres;
+        EXPECT_FLOAT_EQ(call->goalDistance, c.metres) << "the offer's trace line gives it";
         EXPECT_EQ(call->EarnCoin, 650);
         const bool chinese = std::string(c.lang) == "zh";
         EXPECT_EQ(chinese ? call->SecondObjectifCN : call->SecondObjectif, c.text);

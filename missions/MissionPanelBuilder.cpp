@@ -1,0 +1,72 @@
+#include "missions/MissionPanelBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "missions/ArrestationMain.h"
+#include "missions/DialogWidgets.h"
+#include "missions/GoAMain.h"
+#include "missions/MissionIcons.h"
+
+namespace {
+
+using engine::GameObject;
+
+const engine::Color barBack{0.15f, 0.15f, 0.2f, 0.9f};
+const engine::Color barFill{1.0f, 0.3f, 0.15f, 1.0f};
+
+engine::RectTransform* Radar(GameObject* panel, engine::Vector2 at) {
+    engine::Image* radar =
+        DialogWidgets::Picture(panel, "Radar", at, {24.0f, 24.0f}, MissionIcons::RadarArrow());
+    return engine::RectTransform::Of(radar->gameObject());
+}
+
+}  // namespace
+
+GameObject* MissionPanelBuilder::Canvas(GameObject* mission, const char* name) {
+    return DialogWidgets::ScaledCanvas(mission, name, sortingOrder);
+}
+
+GameObject* MissionPanelBuilder::TopPanel(GameObject* canvas, engine::Vector2 size) {
+    engine::Image* panel = DialogWidgets::Panel(canvas, "Panel", {0.0f, 0.0f}, size);
+    engine::RectTransform* rect = engine::RectTransform::Of(panel->gameObject());
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, -10.0f - 0.5f * size.y});
+    panel->SetRaycastTarget(false);
+    return panel->gameObject();
+}
+
+GameObject* MissionPanelBuilder::Arrest(GameObject* mission, ArrestationMain& arrest) {
+    GameObject* canvas = Canvas(mission, "ArrestUI");
+    GameObject* panel = TopPanel(canvas, {300.0f, 92.0f});
+    arrest.MissionUI = canvas;
+    arrest.ArrestTimeleft =
+        DialogWidgets::Field(panel, "Timeleft", {-95.0f, 22.0f}, {100.0f, 36.0f}, 28);
+    arrest.ArrestObjectif =
+        DialogWidgets::Field(panel, "Objective", {40.0f, 22.0f}, {200.0f, 36.0f}, 15);
+    arrest.ArrestProfile =
+        DialogWidgets::Field(panel, "Profile", {40.0f, -6.0f}, {200.0f, 22.0f}, 14);
+    arrest.ArrestProfile->SetColor(DialogWidgets::accentColor);
+    DialogWidgets::Panel(panel, "DamageBack", {0.0f, -32.0f}, {270.0f, 12.0f}, barBack);
+    engine::Image* bar =
+        DialogWidgets::Panel(panel, "Damage", {0.0f, -32.0f}, {270.0f, 12.0f}, barFill);
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::FillMethod::Horizontal);
+    bar->SetFillAmount(0.0f);
+    arrest.ArrestProgress = bar;
+    arrest.ArrestRadar = Radar(panel, {-95.0f, -12.0f});
+    return canvas;
+}
+
+GameObject* MissionPanelBuilder::Goal(GameObject* mission, GoAMain& goal) {
+    GameObject* canvas = Canvas(mission, "GoaUI");
+    GameObject* panel = TopPanel(canvas, {300.0f, 72.0f});
+    goal.GoaUI = canvas;
+    goal.GoaTimeleft = DialogWidgets::Field(panel, "Timeleft", {-95.0f, 12.0f}, {100.0f, 36.0f}, 28);
+    goal.GoaObjectif = DialogWidgets::Field(panel, "Objective", {40.0f, 12.0f}, {200.0f, 36.0f}, 15);
+    goal.GoaDistance = DialogWidgets::Field(panel, "Distance", {40.0f, -18.0f}, {200.0f, 24.0f}, 18);
+    goal.GoaDistance->SetColor(DialogWidgets::accentColor);
+    goal.GoaRadar = Radar(panel, {-95.0f, -20.0f});
+    return canvas;
+}
