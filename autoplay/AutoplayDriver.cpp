@@ -19,6 +19,7 @@ void AutoplayDriver::Awake() {
     const city::CityLayout& city = city::CityGenerator::FreeFlight();
     chase_ = std::make_unique<Chase>(city);
     errand_ = std::make_unique<Errand>(city);
+    course_ = std::make_unique<CourseRun>(city);
     const AutoplayOptions& options = Autoplay::options();
     if (options.randomInputs) randomInputs_.emplace();
     poses_.emplace(options.randomInputs);
@@ -61,8 +62,14 @@ void AutoplayDriver::Drive(const CarView& car, float dt) {
     MaybeRest(dt);
 }
 
-// What the screen shows decides the drive: a goal's marker, the suspect's, or neither.
+// What the screen shows decides the drive: a course's ring, a goal's marker, the suspect's, or
+// none of them.
 DrivePlan AutoplayDriver::Plan(const CarView& car, bool& onCall, float dt) {
+    if (const std::optional<GameScreen::Gate> gate = screen_.CourseGate()) {
+        onCall = true;
+        return course_->Next(car, gate->position, gate->way, dt);
+    }
+    course_->Forget();
     if (const std::optional<engine::Vector3> goal = screen_.Goal()) {
         onCall = true;
         return errand_->Next(car, *goal, dt);

@@ -5,6 +5,7 @@
 
 #include "autoplay/Chase.h"
 #include "autoplay/DialogPlayer.h"
+#include "autoplay/CourseRun.h"
 #include "autoplay/Errand.h"
 #include "autoplay/GameScreen.h"
 #include "autoplay/Pilot.h"
@@ -15,7 +16,7 @@
 
 // Plays the city as a player does, from what is on screen: answers the calls and dialogs,
 // drives along the roads to the suspect with the lights on and rams it until it stops, drives
-// to a goal's marker, wanders
+// to a goal's marker, threads a course's rings to its finish, wanders
 // the city between calls, rests in the pause dialog now and then, and respawns when the car is
 // stuck for good. It acts only through PlayerHands. Each frame it also checks the poses, and
 // every few seconds it writes the car's position into the trace.
@@ -44,6 +45,7 @@ private:
 
     std::unique_ptr<Chase> chase_;
     std::unique_ptr<Errand> errand_;
+    std::unique_ptr<CourseRun> course_;
     GameScreen screen_;
     PlayerHands hands_;
     DialogPlayer dialogs_;

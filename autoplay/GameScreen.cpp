@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "missions/ArrestBeacon.h"
 #include "missions/Beacon.h"
+#include "missions/CheckWarn.h"
+#include "hud/Clignote.h"
 #include "vehicle/CarPhysics.h"
 #include "vehicle/GuiButton.h"
 #include "vehicle/GyroManage.h"
@@ -32,6 +34,7 @@ void GameScreen::Refresh() {
     for (int i = 0; i < static_cast<int>(Widget::Count); ++i) Lookup(widgets_[i], widgetNames[i]);
     if (!beacon_) beacon_ = engine::GameObject::FindObjectOfType<ArrestBeacon>(true);
     if (!goal_ || !goal_->isActiveAndEnabled()) goal_ = engine::GameObject::FindObjectOfType<Beacon>();
+    RefreshCourse();
     if (!car_) car_ = engine::GameObject::Find("Player");
     if (car_ && !physics_) physics_ = car_->GetComponent<CarPhysics>();
     if (car_ && !lights_) lights_ = car_->GetComponent<GyroManage>();
@@ -57,6 +60,28 @@ std::optional<engine::Vector3> GameScreen::Suspect() const {
 std::optional<engine::Vector3> GameScreen::Goal() const {
     if (!goal_ || !goal_->isActiveAndEnabled()) return {};
     return goal_->transform()->position();
+}
+
+// A new course brings new rings and a new finish; a passed ring is hidden, not gone.
+void GameScreen::RefreshCourse() {
+    if (finish_) return;
+    rings_.clear();
+    finish_ = engine::GameObject::FindObjectOfType<Clignote>();
+    if (!finish_) return;
+    for (CheckWarn* ring : engine::GameObject::FindObjectsOfType<CheckWarn>(true))
+        rings_.emplace_back(ring);
+}
+
+std::optional<GameScreen::Gate> GameScreen::CourseGate() const {
+    if (!finish_ || !finish_->isActiveAndEnabled()) return {};
+    const engine::Transform* at = nullptr;
+    for (const engine::Ref<CheckWarn>& ring : rings_) {
+        if (ring && ring->isActive && ring->gameObject()->activeInHierarchy()) at = ring->transform();
+    }
+    if (!at && finish_->isWarning) at = finish_->transform();
+    if (!at) return {};
+    const engine::Vector3 f = at->forward();
+    return Gate{at->position(), engine::Vector3{f.x, 0.0f, f.z}.normalized()};
 }
 
 std::optional<CarView> GameScreen::Car() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "autoplay/CarView.h"
 #include "engine/core/Ref.h"
@@ -15,6 +16,8 @@ class Transform;
 }  // namespace engine
 class ArrestBeacon;
 class Beacon;
+class CheckWarn;
+class Clignote;
 class CarPhysics;
 class GuiButton;
 class GyroManage;
@@ -50,6 +53,13 @@ public:
     std::optional<engine::Vector3> Suspect() const;
     // The marker of a drive-to-goal call's goal, while one stands in the city.
     std::optional<engine::Vector3> Goal() const;
+    // A course's glowing ring, or its blinking finish once the rings are passed: where it is
+    // and the way through it (flat, unit).
+    struct Gate {
+        engine::Vector3 position;
+        engine::Vector3 way;
+    };
+    std::optional<Gate> CourseGate() const;
     std::optional<CarView> Car() const;
     const engine::GameObject* carObject() const { return car_.get(); }
     // The car has its lights and siren on.
@@ -60,9 +70,13 @@ public:
     std::optional<engine::Rect> LightsButton() const;
 
 private:
+    void RefreshCourse();
+
     engine::Ref<engine::Button> widgets_[static_cast<int>(Widget::Count)];
     engine::Ref<ArrestBeacon> beacon_;
     engine::Ref<Beacon> goal_;
+    std::vector<engine::Ref<CheckWarn>> rings_;
+    engine::Ref<Clignote> finish_;
     engine::Ref<engine::GameObject> car_;
     engine::Ref<CarPhysics> physics_;
     engine::Ref<GyroManage> lights_;

@@ -6,6 +6,7 @@
 #include "engine/core/Trace.h"
 #include "engine/physics/Collider.h"
 #include "hud/Clignote.h"
+#include "missions/CheckMain.h"
 #include "missions/GoAMain.h"
 #include "missions/OneRMission.h"
 #include "world/WorldLayers.h"
@@ -59,6 +60,13 @@ void EndMission::FIN() {
                 goal->MissionOK();
             } else {
                 engine::Debug::LogWarning("EndMission: no GoAMain on \"Mission\" to finish");
+            }
+            break;
+        case MissionType::Checkpoint:
+            if (CheckMain* course = OnMission<CheckMain>()) {
+                course->MissionOK();
+            } else {
+                engine::Debug::LogWarning("EndMission: no CheckMain on \"Mission\" to finish");
             }
             break;
         default:

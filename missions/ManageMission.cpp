@@ -186,6 +186,9 @@ void ManageMission::onClickLaunchMission() {
     Config::Step = Config::stepInGameButNotReady;
     Config::MissionStep = Config::mstepInGame;
     ShowControls(true);
+    // A course won before and then retried or given up must not move the car at a later win.
+    Config::ForcePositionCopter = engine::Vector3::zero();
+    Config::ForceRotationCopter = engine::Quaternion::identity();
     CreateMissionObject(*call);
     SetupMission(true);
     ShowMapButton(false);

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/ArrestationMain.h"
+#include "missions/CheckMain.h"
 #include "missions/DialogWidgets.h"
 #include "missions/GoAMain.h"
 #include "missions/MissionIcons.h"
@@ -68,5 +69,15 @@ GameObject* MissionPanelBuilder::Goal(GameObject* mission, GoAMain& goal) {
     goal.GoaDistance = DialogWidgets::Field(panel, "Distance", {40.0f, -18.0f}, {200.0f, 24.0f}, 18);
     goal.GoaDistance->SetColor(DialogWidgets::accentColor);
     goal.GoaRadar = Radar(panel, {-95.0f, -20.0f});
+    return canvas;
+}
+
+GameObject* MissionPanelBuilder::Course(GameObject* mission, CheckMain& course) {
+    GameObject* canvas = Canvas(mission, "CheckpointUI");
+    GameObject* panel = TopPanel(canvas, {300.0f, 48.0f});
+    course.CheckpointUI = canvas;
+    course.CheckObjectif =
+        DialogWidgets::Field(panel, "Objective", {20.0f, 0.0f}, {240.0f, 40.0f}, 15);
+    course.CheckRadar = Radar(panel, {-125.0f, 0.0f});
     return canvas;
 }

@@ -6,6 +6,7 @@ namespace engine {
 class GameObject;
 }
 class ArrestationMain;
+class CheckMain;
 class GoAMain;
 
 // The HUD panels of the missions, each in its mission object on a canvas of its own, at the top
@@ -24,4 +25,6 @@ public:
     static engine::GameObject* Arrest(engine::GameObject* mission, ArrestationMain& arrest);
     // Time left, objective, distance and the radar arrow.
     static engine::GameObject* Goal(engine::GameObject* mission, GoAMain& goal);
+    // Objective and the radar arrow.
+    static engine::GameObject* Course(engine::GameObject* mission, CheckMain& course);
 };

@@ -5,17 +5,28 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/audio/AudioClipSynth.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "missions/ArrestationMain.h"
 #include "missions/Beacon.h"
 #include "missions/BeaconRing.h"
+#include "missions/CheckMain.h"
+#include "missions/CheckStar.h"
+#include "missions/CheckWarn.h"
+#include "missions/ConeTouched.h"
+#include "missions/DialogWidgets.h"
 #include "missions/EndMission.h"
 #include "missions/GoAMain.h"
+#include "missions/GrassTouched.h"
 #include "missions/ManageMission.h"
 #include "missions/MissionPanelBuilder.h"
+#include "hud/Clignote.h"
 #include "world/CityGenerator.h"
+#include "world/MarkerBuilder.h"
 #include "world/PropMeshes.h"
 #include "world/WorldLayers.h"
 #include "world/WorldMaterials.h"
@@ -34,10 +45,16 @@ constexpr float goalBandHigh = 6.0f;   // m above the goal
 constexpr float goalRingSpeed = 2.5f;  // m/s
 constexpr float gateRingRadius = 3.5f;
 constexpr float goalVolumeRadius = 7.0f;  // m: the lane and the kerb beside it
+constexpr float finishRingRadius = 5.0f;
+constexpr float finishWidth = 12.0f;
+constexpr float coneRadius = 0.45f;   // m around a cone that counts as touching it
+constexpr float grassHeight = 1.0f;   // m of the strip's volume above the ground
 constexpr float speedStartAlong = 60.0f;  // m into the first highway lane
 
 const engine::Color goalColor{0.2f, 0.6f, 1.0f, 1.0f};
 const engine::Color gateColor{0.0f, 0.87f, 0.13f, 1.0f};
+const engine::Color starColor{1.0f, 0.85f, 0.1f, 1.0f};
+const engine::Color idleColor{0.9f, 0.9f, 0.9f, 1.0f};
 
 GameObject* Child(const std::string& name, GameObject* parent, const Vector3& at = {},
                   float yaw = 0.0f) {
@@ -81,14 +98,27 @@ void FlatRing(GameObject* holder, float radius) {
          city::WorldMaterials::Glow(goalColor));
 }
 
-// A trigger the player car drives into, centred a little above the object's origin.
-GameObject* Volume(GameObject* holder, float radius) {
-    GameObject* volume = Child("Volume", holder, holder->transform()->position() +
-                                                     Vector3{0.0f, 1.0f, 0.0f});
-    volume->SetLayer(city::WorldLayers::kIgnoreRaycast);
-    auto* trigger = volume->AddComponent<engine::SphereCollider>();
+// Triggers of the player car, on the layer no ray or camera probe meets.
+void Sphere(GameObject* go, float radius, const Vector3& centre) {
+    go->SetLayer(city::WorldLayers::kIgnoreRaycast);
+    auto* trigger = go->AddComponent<engine::SphereCollider>();
     trigger->SetRadius(radius);
+    trigger->SetCenter(centre);
     trigger->SetIsTrigger(true);
+}
+
+void Box(GameObject* go, const Vector3& size, const Vector3& centre) {
+    go->SetLayer(city::WorldLayers::kIgnoreRaycast);
+    auto* trigger = go->AddComponent<engine::BoxCollider>();
+    trigger->SetSize(size);
+    trigger->SetCenter(centre);
+    trigger->SetIsTrigger(true);
+}
+
+// A goal's volume, centred a little above the goal.
+GameObject* Volume(GameObject* holder, float radius) {
+    GameObject* volume = Child("Volume", holder, holder->transform()->position());
+    Sphere(volume, radius, {0.0f, 1.0f, 0.0f});
     return volume;
 }
 
@@ -201,29 +231,70 @@ GameObject* MissionPrefabs::Goal(const city::CityLayout& layout, const Entry& en
 GameObject* MissionPrefabs::Course(const city::CityLayout& layout, int course) {
     GameObject* root = GameObject::Create("CheckpointMission");
     GameObject* mission = Child("Mission", root);
+    auto* controller = mission->AddComponent<CheckMain>();
+    DialogWidgets::Sound(mission, engine::AudioClipSynth::Coin());
+    controller->audioStar = DialogWidgets::Sound(Child("StarSound", mission),
+                                                 engine::AudioClipSynth::Jingle());
+    MissionPanelBuilder::Course(root, *controller);
     const city::CheckpointCourse* c = At(layout.courses, course, "course");
     if (!c) return root;
-    Child("SpawnStart", mission, c->start);
-    Child("SpawnEnd", mission, c->end);
-    GameObject* gates = Child("Checkpoints", mission);
-    for (std::size_t k = 0; k < c->gates.size(); ++k) {
-        GameObject* gate = Child(Numbered("Check", k), gates, c->gates[k].pose);
-        Draw(gate, city::PropMeshes::Ring(gateRingRadius), city::WorldMaterials::Glow(gateColor));
+    controller->SpawnStart = Child("SpawnStart", mission, c->start)->transform();
+    controller->SpawnEnd = Child("SpawnEnd", mission, c->end)->transform();
+    Gates(Child("Checkpoints", mission), *c, *controller);
+    Hazards(Child("Hazards", mission), *c);
+    GameObject* stars = Child("Stars", mission);
+    for (std::size_t k = 0; k < c->stars.size(); ++k) {
+        GameObject* star = Child(Numbered("Star", k), stars, c->stars[k]);
+        Draw(star, city::MarkerBuilder::StarMesh(), city::WorldMaterials::Glow(starColor));
+        Sphere(star, city::MarkerBuilder::kStarRadius, {});
+        star->AddComponent<CheckStar>();
     }
-    GameObject* cones = Child("Cones", mission);
-    for (std::size_t k = 0; k < c->cones.size(); ++k) {
-        Draw(Child(Numbered("Cone", k), cones, c->cones[k]), city::PropMeshes::Cone(),
-             city::WorldMaterials::Plain());
-    }
-    GameObject* grass = Child("Grass", mission);
-    for (std::size_t k = 0; k < c->grass.size(); ++k) {
-        const city::GrassPatch& patch = c->grass[k];
-        Draw(Child(Numbered("Grass", k), grass, patch.center, patch.yaw),
-             city::PropMeshes::GrassStrip({patch.size.x, patch.size.z}),
-             city::WorldMaterials::Plain());
-    }
-    Child("Finish", mission, c->finish);
+    GameObject* finish = Child("Finish", mission, c->finish);
+    Draw(finish, city::PropMeshes::Ring(finishRingRadius), city::WorldMaterials::Glow(idleColor));
+    Box(finish, {finishWidth, 2.0f * finishRingRadius, 2.0f}, {0.0f, finishRingRadius, 0.0f});
+    auto* blink = finish->AddComponent<Clignote>();
+    // Armed by the last ring only: blinking from the start would let the finish count at once.
+    blink->isWarning = false;
+    finish->AddComponent<EndMission>();
+    controller->myEndWarn = blink;
     return root;
+}
+
+// The rings, linked in driving order, each a trigger across the lane.
+void MissionPrefabs::Gates(GameObject* holder, const city::CheckpointCourse& course,
+                           CheckMain& controller) {
+    CheckWarn* previous = nullptr;
+    for (std::size_t k = 0; k < course.gates.size(); ++k) {
+        const city::CheckpointGate& g = course.gates[k];
+        GameObject* gate = Child(Numbered("Check", k), holder, g.pose);
+        Draw(gate, city::PropMeshes::Ring(gateRingRadius), city::WorldMaterials::Glow(gateColor));
+        Box(gate, {g.width, 2.0f * gateRingRadius, 2.0f}, {0.0f, gateRingRadius, 0.0f});
+        auto* ring = gate->AddComponent<CheckWarn>();
+        if (previous) {
+            previous->nextCheck = ring;
+            ring->previousCheck = previous;
+        } else {
+            controller.firstCheck = ring;
+        }
+        previous = ring;
+    }
+}
+
+void MissionPrefabs::Hazards(GameObject* holder, const city::CheckpointCourse& course) {
+    for (std::size_t k = 0; k < course.cones.size(); ++k) {
+        GameObject* cone = Child(Numbered("Cone", k), holder, course.cones[k]);
+        Draw(cone, city::PropMeshes::Cone(), city::WorldMaterials::Plain());
+        Sphere(cone, coneRadius, {0.0f, coneRadius, 0.0f});
+        cone->AddComponent<ConeTouched>();
+    }
+    for (std::size_t k = 0; k < course.grass.size(); ++k) {
+        const city::GrassPatch& patch = course.grass[k];
+        GameObject* grass = Child(Numbered("Grass", k), holder, patch.center, patch.yaw);
+        Draw(grass, city::PropMeshes::GrassStrip({patch.size.x, patch.size.z}),
+             city::WorldMaterials::Plain());
+        Box(grass, {patch.size.x, grassHeight, patch.size.z}, {0.0f, 0.5f * grassHeight, 0.0f});
+        grass->AddComponent<GrassTouched>();
+    }
 }
 
 Vector3 MissionPrefabs::SpeedStart(const city::CityLayout& layout, float* yaw) {

@@ -7,10 +7,12 @@
 
 namespace city {
 class CityLayout;
+struct CheckpointCourse;
 }
 namespace engine {
 class GameObject;
 }
+class CheckMain;
 
 // The mission objects of the calls, resources "mission/M" + n + "-prefab". Each kind keeps the
 // number ranges the reward buttons know it by: 5 is the arrest, 3 the top-speed run, 1, 6, 7,
@@ -44,6 +46,9 @@ private:
     static engine::GameObject* Arrest();
     static engine::GameObject* Goal(const city::CityLayout& layout, const Entry& entry);
     static engine::GameObject* Course(const city::CityLayout& layout, int course);
+    static void Gates(engine::GameObject* holder, const city::CheckpointCourse& course,
+                      CheckMain& controller);
+    static void Hazards(engine::GameObject* holder, const city::CheckpointCourse& course);
     static engine::GameObject* Speed(const city::CityLayout& layout);
     static engine::GameObject* Escort(const city::CityLayout& layout, int route);
     static engine::Vector3 SpeedStart(const city::CityLayout& layout, float* yaw = nullptr);

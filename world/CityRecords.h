@@ -256,6 +256,7 @@ struct CheckpointCourse {
     std::vector<CheckpointGate> gates;
     std::vector<engine::Vector3> cones;
     std::vector<GrassPatch> grass;
+    std::vector<engine::Vector3> stars;  // bonus stars on the way, between two gates
     Pose finish;  // the finish line after the last gate
     Pose end;     // where the car is put once the course is won
 };

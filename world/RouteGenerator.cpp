@@ -14,6 +14,7 @@ constexpr float kLaneEndKeepOff = 20.0f;  // spots and gates stay this far from 
 constexpr float kSpawnLift = 0.5f;        // a car is put down this far above the road
 constexpr float kStarLift = 1.2f;
 constexpr float kGateSpacing = 110.0f;
+constexpr std::size_t kStarEvery = 3;  // gates
 constexpr float kCourseLength = 1100.0f;
 constexpr float kEscortLength = 1500.0f;
 constexpr float kEscortWaypointSpacing = 60.0f;
@@ -200,6 +201,12 @@ CheckpointCourse RouteGenerator::MakeCourse(int id, const engine::Vector3& near)
             const float at = std::max(nextGate, lo);
             AddGate(course, layout_.PointOnLane(lane.id, at - cursor));
             nextGate = at + kGateSpacing;
+            // A star half-way to the next gate now and then, where the lane goes on that far.
+            const float star = at + 0.5f * kGateSpacing;
+            if (course.gates.size() % kStarEvery == 2 && star <= hi) {
+                course.stars.push_back(
+                    Lifted(layout_.PointOnLane(lane.id, star - cursor).position, kStarLift));
+            }
         }
         cursor += lane.length;
     }

@@ -25,10 +25,34 @@ protected:
         static const city::CityLayout layout = [] {
             city::CityLayout l;
             for (int i = 0; i < 8; ++i) l.goals.push_back({i, "Goal", {0.0f, 0.0f, goalNorth}});
+            for (int i = 0; i < 3; ++i) l.courses.push_back(Course(i));
             return l;
         }();
         return layout;
     }
+
+    // Three rings 50 m apart up the z axis from a start at the origin, cones 3.65 m either side
+    // of each, grass right of the second, a star between the first two, the finish at 200 m.
+    // Course 1 has no rings.
+    static city::CheckpointCourse Course(int id) {
+        city::CheckpointCourse c;
+        c.id = id;
+        c.start = {{0.0f, 0.0f, 0.0f}, 0.0f};
+        if (id != 1) {
+            for (float z : {ringZ[0], ringZ[1], ringZ[2]}) {
+                c.gates.push_back({{{0.0f, 0.0f, z}, 0.0f}, 6.5f});
+                c.cones.push_back({3.65f, 0.0f, z});
+                c.cones.push_back({-3.65f, 0.0f, z});
+            }
+            c.grass.push_back({{5.0f, 0.0f, ringZ[1]}, {3.0f, 0.3f, 24.0f}, 0.0f});
+            c.stars.push_back({0.0f, 1.2f, 75.0f});
+        }
+        c.finish = {{0.0f, 0.0f, finishZ}, 0.0f};
+        c.end = {{0.0f, 0.5f, finishZ + 20.0f}, 90.0f};
+        return c;
+    }
+    static constexpr float ringZ[3] = {50.0f, 100.0f, 150.0f};
+    static constexpr float finishZ = 200.0f;
 
     static void RegisterPrefabs() {
         for (const MissionPrefabs::Entry& entry : MissionPrefabs::Entries()) {

@@ -1,0 +1,7 @@
+#include "missions/GrassTouched.h"
+
+#include "missions/CheckMain.h"
+
+void GrassTouched::Touch(CheckMain& course) {
+    course.TouchGrass();
+}
