@@ -8,13 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/physics/QueryFilter.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "traffic/AITargetAllContainer.h"
 #include "traffic/ArrestWaypointNetwork.h"
+#include "traffic/ObstacleProbe.h"
 #include "traffic/TrafficCar.h"
 
 using engine::Vector3;
@@ -116,42 +114,15 @@ void ArrestAiController::WaitForPlayer() {
     }
 }
 
-float ArrestAiController::Probe(const Vector3& origin, float angle, int length, float strength) {
-    if (length <= 0) return 0.0f;
-    engine::PhysicsModule* physics = engine::PhysicsModule::Find();
-    if (!physics) return 0.0f;
-    const engine::Transform* car = transform();
-    const Vector3 direction = engine::Quaternion::AngleAxis(angle, car->up()) * car->forward();
-    engine::QueryFilter filter;
-    filter.layerMask = obstacleLayers;
-    filter.hitTriggers = false;
-    // The ray starts inside the car: leaving its own body out spares testing every part of it.
-    filter.ignoreBody = rigid.get();
-    for (const engine::RaycastHit& hit :
-         physics->queries().RaycastAll(origin, direction, static_cast<float>(length), filter)) {
-        // The car's own colliders do not count; the cars share a container, so "the same root
-        // object" would not tell them apart.
-        const engine::Collider* c = hit.collider();
-        if (!c || c->transform()->IsChildOf(car)) continue;
-        raycasting = true;
-        return strength * (1.0f - hit.distance / static_cast<float>(length));
-    }
-    return 0.0f;
-}
-
 void ArrestAiController::FixedRaycasts(float dt) {
     const engine::Transform* car = transform();
-    // The world position: the car's local one is relative to the traffic's container.
-    const Vector3 p = car->position();
-    const float height = (Wheel0 ? Wheel0->position().y : p.y) + rayHeight;
-    const Vector3 origin{p.x, height, p.z};
-    raycasting = false;
-    const float sum =
-        Probe(origin, 25.0f, wideRayLength, -0.5f) + Probe(origin, -25.0f, wideRayLength, 0.5f) +
-        Probe(origin, 7.0f, tightRayLength, -1.0f) + Probe(origin, -7.0f, tightRayLength, 1.0f) +
-        Probe(origin, 90.0f, sideRayLength, -1.0f) + Probe(origin, -90.0f, sideRayLength, 1.0f);
+    const float height = (Wheel0 ? Wheel0->position().y : car->position().y) +
+                         ObstacleProbe::rayHeight;
+    const ObstacleProbe::Result probe = ObstacleProbe::Cast(
+        *car, rigid.get(), height, obstacleLayers, {wideRayLength, tightRayLength, sideRayLength});
+    raycasting = probe.hit;
     if (raycasting) {
-        rayInput = sum;
+        rayInput = probe.sum;
         if (std::fabs(rayInput) > 0.1f) {
             ignoreWaypointNow = 0.01f;
             return;

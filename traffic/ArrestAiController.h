@@ -19,7 +19,6 @@ public:
     static constexpr float nextWaypointDistance = 12.0f;  // m
     static constexpr float slowDownDistance = 30.0f;      // m
     static constexpr float playerFarDistance = 90.0f;     // m, ground-plane Manhattan
-    static constexpr float rayHeight = 0.8f;              // m above the first front wheel
 
     int obstacleLayers = engine::Physics::AllLayers;
     int wideRayLength = 20;
@@ -65,7 +64,6 @@ private:
     void Navigate(float dt);
     void WaitForPlayer();
     void FixedRaycasts(float dt);
-    float Probe(const engine::Vector3& origin, float angle, int length, float strength);
     void FeedCar(float dt);
     void Resetting(float dt);
     engine::Transform* FindPlayer();

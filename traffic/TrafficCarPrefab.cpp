@@ -64,35 +64,44 @@ void TrafficCarPrefab::AddBody(GameObject* car, int style) {
     engineSound->SetEnabled(false);
 }
 
-void TrafficCarPrefab::AddRealModel(GameObject* car, int style) {
+TrafficCarPrefab::Wheel TrafficCarPrefab::AddWheel(GameObject* model, int style, int i) {
     const TrafficCarStyle& s = TrafficCarModels::Style(style);
+    GameObject* w = Child(city::CarModels::kWheelNames[i], model);
+    const Vector3 hub = TrafficCarModels::WheelHub(style, i);
+    w->transform()->SetLocalPosition({hub.x, hub.y + suspensionTop, hub.z});
+    auto* wheel = w->AddComponent<engine::WheelCollider>();
+    wheel->SetRadius(s.wheelRadius);
+    wheel->SetSuspensionDistance(suspensionDistance);
+    // A quarter of the car sinks `restCompression` into the spring, damped at half critical.
+    const float corner = 0.25f * s.mass;
+    const float spring = corner * 9.81f / restCompression;
+    wheel->SetSuspensionSpring({spring, std::sqrt(spring * corner)});
+    wheel->SetMass(18.0f);
+    engine::WheelFrictionCurve side = engine::WheelFrictionCurve::Sideways();
+    side.stiffness = 2.0f;
+    wheel->SetSidewaysFriction(side);
+    GameObject* tyre = Child("Tyre", w);
+    tyre->transform()->SetLocalPosition({0.0f, -suspensionTop, 0.0f});
+    Draw(tyre, TrafficCarModels::TyreMesh(style), {TrafficCarModels::TyreMaterial()});
+    return {wheel, tyre};
+}
+
+void TrafficCarPrefab::AddBodyModel(GameObject* model, int style) {
+    Draw(Child("Body", model), TrafficCarModels::BodyMesh(style),
+         {TrafficCarModels::PaintMaterial(style)});
+    Draw(Child("Glass", model), TrafficCarModels::GlassMesh(style),
+         {TrafficCarModels::GlassMaterial()});
+}
+
+void TrafficCarPrefab::AddRealModel(GameObject* car, int style) {
     auto* traffic = car->GetComponent<TrafficCar>();
     GameObject* real = Child("RealCar", car);
-    Draw(Child("Body", real), TrafficCarModels::BodyMesh(style),
-         {TrafficCarModels::PaintMaterial(style)});
-    Draw(Child("Glass", real), TrafficCarModels::GlassMesh(style),
-         {TrafficCarModels::GlassMaterial()});
+    AddBodyModel(real, style);
     for (int i = 0; i < 4; ++i) {
-        GameObject* w = Child(city::CarModels::kWheelNames[i], real);
-        const Vector3 hub = TrafficCarModels::WheelHub(style, i);
-        w->transform()->SetLocalPosition({hub.x, hub.y + suspensionTop, hub.z});
-        auto* wheel = w->AddComponent<engine::WheelCollider>();
-        wheel->SetRadius(s.wheelRadius);
-        wheel->SetSuspensionDistance(suspensionDistance);
-        // A quarter of the car sinks `restCompression` into the spring, damped at half critical.
-        const float corner = 0.25f * s.mass;
-        const float spring = corner * 9.81f / restCompression;
-        wheel->SetSuspensionSpring({spring, std::sqrt(spring * corner)});
-        wheel->SetMass(18.0f);
-        engine::WheelFrictionCurve side = engine::WheelFrictionCurve::Sideways();
-        side.stiffness = 2.0f;
-        wheel->SetSidewaysFriction(side);
-        (i < 2 ? traffic->FrontWheels : traffic->BackWheels).emplace_back(wheel);
-        GameObject* tyre = Child("Tyre", w);
-        tyre->transform()->SetLocalPosition({0.0f, -suspensionTop, 0.0f});
-        Draw(tyre, TrafficCarModels::TyreMesh(style), {TrafficCarModels::TyreMaterial()});
-        auto* spin = tyre->AddComponent<TrafficCarWheel>();
-        spin->CorrespondingCollider = wheel;
+        const Wheel wheel = AddWheel(real, style, i);
+        (i < 2 ? traffic->FrontWheels : traffic->BackWheels).emplace_back(wheel.collider);
+        auto* spin = wheel.tyre->AddComponent<TrafficCarWheel>();
+        spin->CorrespondingCollider = wheel.collider;
         spin->mySimpleCar = traffic;
     }
     traffic->RealCar = real;
@@ -114,7 +123,7 @@ void TrafficCarPrefab::AddBeacon(GameObject* car, int style) {
     traffic->ArrestBeacon = beacon;
 }
 
-void TrafficCarPrefab::AddCrashSmoke(GameObject* car, int style) {
+engine::ParticleSystem* TrafficCarPrefab::AddCrashSmoke(GameObject* car, int style) {
     const TrafficCarStyle& s = TrafficCarModels::Style(style);
     GameObject* smoke = Child("CrashSmoke", car);
     smoke->transform()->SetLocalPosition({0.0f, s.beltHeight, 0.5f * s.length - 0.6f});
@@ -139,7 +148,7 @@ void TrafficCarPrefab::AddCrashSmoke(GameObject* car, int style) {
     sound->SetSpatialBlend(1.0f);
     sound->SetDistances(5.0f, 60.0f);
     smoke->SetActive(false);
-    car->GetComponent<TrafficCar>()->crashedSmokes = particles;
+    return particles;
 }
 
 GameObject* TrafficCarPrefab::Build(int style) {
@@ -161,7 +170,7 @@ GameObject* TrafficCarPrefab::Build(int style) {
     AddRealModel(car, style);
     AddImposterModel(car, style);
     AddBeacon(car, style);
-    AddCrashSmoke(car, style);
+    traffic->crashedSmokes = AddCrashSmoke(car, style);
     GameObject* com = Child("CoM", car);
     com->transform()->SetLocalPosition({0.0f, 0.3f, 0.05f});
     traffic->CoM = com->transform();

@@ -3,6 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 
+namespace engine {
+class ParticleSystem;
+class WheelCollider;
+}  // namespace engine
+
 // A pooled traffic car of one civilian style, tagged "TrafficCar": the body with its box
 // collider, engine sound and the traffic package's driver and lane navigation; the detailed
 // model "RealCar" on four wheel colliders with turning wheels; the light model "ImposterCar";
@@ -19,10 +24,19 @@ public:
     static engine::GameObject* Build(int style);
     static engine::Prefab Of(int style);
 
+    // The parts the escorted car shares with the traffic's: body and glass under `model`, a
+    // wheel collider with its tyre, the crash smoke (hidden) with its sound.
+    struct Wheel {
+        engine::WheelCollider* collider = nullptr;
+        engine::GameObject* tyre = nullptr;
+    };
+    static void AddBodyModel(engine::GameObject* model, int style);
+    static Wheel AddWheel(engine::GameObject* model, int style, int wheel);
+    static engine::ParticleSystem* AddCrashSmoke(engine::GameObject* car, int style);
+
 private:
     static void AddBody(engine::GameObject* car, int style);
     static void AddRealModel(engine::GameObject* car, int style);
     static void AddImposterModel(engine::GameObject* car, int style);
     static void AddBeacon(engine::GameObject* car, int style);
-    static void AddCrashSmoke(engine::GameObject* car, int style);
 };
