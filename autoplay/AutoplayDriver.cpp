@@ -20,6 +20,8 @@ void AutoplayDriver::Awake() {
     chase_ = std::make_unique<Chase>(city);
     errand_ = std::make_unique<Errand>(city);
     course_ = std::make_unique<CourseRun>(city);
+    speedRun_ = std::make_unique<SpeedRun>(city);
+    escort_ = std::make_unique<Escorting>(city);
     const AutoplayOptions& options = Autoplay::options();
     if (options.randomInputs) randomInputs_.emplace();
     poses_.emplace(options.randomInputs);
@@ -58,13 +60,23 @@ void AutoplayDriver::Drive(const CarView& car, float dt) {
     const DrivePlan plan = Plan(car, onCall, dt);
     hands_.Drive(pilot_.Toward(car, plan.aim, plan.kmh, dt, plan.ram));
     KeepLightsOn(onCall, dt);
-    WatchForTrouble(car, onCall, dt);
+    WatchForTrouble(car, dt);
     MaybeRest(dt);
 }
 
-// What the screen shows decides the drive: a course's ring, a goal's marker, the suspect's, or
-// none of them.
+// What the screen shows decides the drive: a top-speed run's panel, an escorted car, a
+// course's ring, a goal's marker, the suspect's, or none of them.
 DrivePlan AutoplayDriver::Plan(const CarView& car, bool& onCall, float dt) {
+    if (screen_.SpeedRunShown()) {
+        onCall = true;
+        return speedRun_->Next(car, dt);
+    }
+    speedRun_->Forget();
+    if (const std::optional<engine::Vector3> escorted = screen_.Escorted()) {
+        onCall = true;
+        return escort_->Next(car, *escorted, dt);
+    }
+    escort_->Forget();
     if (const std::optional<GameScreen::Gate> gate = screen_.CourseGate()) {
         onCall = true;
         return course_->Next(car, gate->position, gate->way, dt);
@@ -90,12 +102,9 @@ void AutoplayDriver::KeepLightsOn(bool chasing, float dt) {
     }
 }
 
-void AutoplayDriver::WatchForTrouble(const CarView& car, bool onCall, float dt) {
+void AutoplayDriver::WatchForTrouble(const CarView& car, float dt) {
     flipped_ = car.upright ? 0.0f : flipped_ + dt;
-    // A mission with nothing to drive to (a kind without its controller) never ends by itself.
-    const bool orphan = Config::MissionStep == Config::mstepInGame && !onCall;
-    orphaned_ = orphan ? orphaned_ + dt : 0.0f;
-    if (pilot_.stuckForGood() || flipped_ > flippedTimeout || orphaned_ > orphanMissionTime)
+    if (pilot_.stuckForGood() || flipped_ > flippedTimeout)
         AskForPause(DialogPlayer::PauseIntent::Respawn, 0.0f);
 }
 
@@ -112,7 +121,7 @@ void AutoplayDriver::AskForPause(DialogPlayer::PauseIntent intent, float rest) {
     if (!hands_.PressPause()) return;
     dialogs_.ExpectPause(intent, rest);
     pilot_.Reset();
-    flipped_ = orphaned_ = 0.0f;
+    flipped_ = 0.0f;
 }
 
 void AutoplayDriver::TraceCar(float dt) {

@@ -7,6 +7,8 @@
 #include "autoplay/DialogPlayer.h"
 #include "autoplay/CourseRun.h"
 #include "autoplay/Errand.h"
+#include "autoplay/Escorting.h"
+#include "autoplay/SpeedRun.h"
 #include "autoplay/GameScreen.h"
 #include "autoplay/Pilot.h"
 #include "autoplay/PlayerHands.h"
@@ -16,7 +18,8 @@
 
 // Plays the city as a player does, from what is on screen: answers the calls and dialogs,
 // drives along the roads to the suspect with the lights on and rams it until it stops, drives
-// to a goal's marker, threads a course's rings to its finish, wanders
+// to a goal's marker, threads a course's rings to its finish, runs flat out down a long
+// straight, follows an escorted car, wanders
 // the city between calls, rests in the pause dialog now and then, and respawns when the car is
 // stuck for good. It acts only through PlayerHands. Each frame it also checks the poses, and
 // every few seconds it writes the car's position into the trace.
@@ -29,7 +32,6 @@ public:
     static constexpr float refreshInterval = 1.0f;     // s between two looks for missing widgets
     static constexpr float flippedTimeout = 4.0f;      // s upside down before a respawn
     static constexpr float lightsRetry = 2.0f;         // s between two taps on the lights button
-    static constexpr float orphanMissionTime = 20.0f;  // s of a mission with nothing to drive to
 
     void Awake() override;
     void Update() override;
@@ -39,13 +41,15 @@ private:
     void KeepLightsOn(bool chasing, float dt);
     void MaybeRest(float dt);
     DrivePlan Plan(const CarView& car, bool& onCall, float dt);
-    void WatchForTrouble(const CarView& car, bool onCall, float dt);
+    void WatchForTrouble(const CarView& car, float dt);
     void AskForPause(DialogPlayer::PauseIntent intent, float rest);
     void TraceCar(float dt);
 
     std::unique_ptr<Chase> chase_;
     std::unique_ptr<Errand> errand_;
     std::unique_ptr<CourseRun> course_;
+    std::unique_ptr<SpeedRun> speedRun_;
+    std::unique_ptr<Escorting> escort_;
     GameScreen screen_;
     PlayerHands hands_;
     DialogPlayer dialogs_;
@@ -57,6 +61,5 @@ private:
     float lightsWait_ = 0.0f;
     float untilRest_ = 0.0f;
     float flipped_ = 0.0f;
-    float orphaned_ = 0.0f;
     float pauseWait_ = 0.0f;  // s before the driver may ask for another pause
 };

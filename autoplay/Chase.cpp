@@ -13,8 +13,6 @@ using city::PlaneGeometry;
 using engine::Vector3;
 
 constexpr float kmh = 3.6f;
-constexpr float velocitySmoothing = 0.15f;  // share of a new velocity estimate taken per frame
-constexpr float markerJump = 70.0f;         // m/s: faster than any car, so a new target
 constexpr float wanderMin = 150.0f;         // m to the next random destination
 constexpr float wanderMax = 700.0f;
 constexpr int wanderTries = 20;
@@ -35,9 +33,7 @@ constexpr float turnKmh = 30.0f;
 
 void Chase::Forget() {
     navigator_.Clear();
-    tracks_.clear();
-    lastSuspect_.reset();
-    suspectVelocity_ = Vector3::zero();
+    tracks_.Forget();
 }
 
 Chase::Plan Chase::Next(const CarView& car, std::optional<Vector3> suspect, float dt) {
@@ -48,56 +44,28 @@ Chase::Plan Chase::Next(const CarView& car, std::optional<Vector3> suspect, floa
     }
     if (!chasing_) Forget();
     chasing_ = true;
-    Watch(*suspect, dt);
+    tracks_.Watch(*suspect, dt);
     return Pursue(car, *suspect, dt);
 }
 
-void Chase::Watch(const Vector3& suspect, float dt) {
-    if (lastSuspect_ && dt > 0.0f) {
-        const Vector3 v = (suspect - *lastSuspect_) / dt;
-        if (v.magnitude() > markerJump) {
-            tracks_.clear();
-            suspectVelocity_ = Vector3::zero();
-        } else {
-            suspectVelocity_ =
-                Vector3::Lerp(suspectVelocity_, Vector3{v.x, 0.0f, v.z}, velocitySmoothing);
-        }
-    }
-    if (dt > 0.0f) lastSuspect_ = suspect;
-    if (tracks_.empty() || PlaneGeometry::FlatDistance(tracks_.back(), suspect) >= trackSpacing)
-        tracks_.push_back(suspect);
-    while (tracks_.size() > static_cast<std::size_t>(trackLength / trackSpacing))
-        tracks_.pop_front();
-}
-
-// The tracks from the point nearest the car up to the suspect, when the car is on them.
+// The suspect's tracks from the point nearest the car, when the car is on them.
 std::optional<Chase::Plan> Chase::FollowTracks(const CarView& car, float endKmh) {
-    std::size_t nearest = 0;
-    float best = 1e30f;
-    for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        const float d = PlaneGeometry::FlatDistance(tracks_[i], car.position);
-        if (d < best) {
-            best = d;
-            nearest = i;
-        }
-    }
-    if (best > onTrack || tracks_.size() - nearest < 3) return {};
-    const Route route(
-        std::vector<Vector3>(tracks_.begin() + static_cast<long>(nearest), tracks_.end()));
-    if (route.empty()) return {};
+    const std::optional<Route> route = tracks_.From(car.position);
+    if (!route) return {};
     const Navigator::Steer steer =
-        Navigator::Along(route, route.Progress(car.position, 0.0f), car, chaseKmh, endKmh);
+        Navigator::Along(*route, route->Progress(car.position, 0.0f), car, chaseKmh, endKmh);
     return Plan{steer.aim, steer.kmh, false};
 }
 
 Chase::Plan Chase::Pursue(const CarView& car, const Vector3& suspect, float dt) {
     const Vector3 to = suspect - car.position;
     const float distance = PlaneGeometry::FlatDistance(car.position, suspect);
-    const float suspectKmh = suspectVelocity_.magnitude() * kmh;
+    const Vector3& suspectVelocity = tracks_.velocity();
+    const float suspectKmh = suspectVelocity.magnitude() * kmh;
     // Where the suspect will be when the car gets there; nothing ahead of it once the cars are
     // about to touch, or the car drives up beside it instead of into its back.
     const float reach = std::max(distance - contactGap, 0.0f) / std::max(car.speed, 5.0f);
-    const Vector3 ahead = suspect + suspectVelocity_ * std::min(reach, maxLead);
+    const Vector3 ahead = suspect + suspectVelocity * std::min(reach, maxLead);
     if (distance < ramRange) {
         // Pushing: never a touch of the brake, the gas on up to a good deal more than the
         // suspect's speed, so the cars stay in contact, as long as both go the same way. A
@@ -107,14 +75,14 @@ Chase::Plan Chase::Pursue(const CarView& car, const Vector3& suspect, float dt) 
             return {suspect, std::max(suspectKmh - dropBackKmh, 0.0f), false};
         const bool sameWay =
             suspectKmh < slowSuspectKmh ||
-            Vector3::Dot(suspectVelocity_.normalized(), car.forward) > sameWayCosine;
+            Vector3::Dot(suspectVelocity.normalized(), car.forward) > sameWayCosine;
         if (sameWay) return {ahead, suspectKmh + closingKmh, true};
         return {ahead, suspectKmh + approachKmh, false};
     }
     // Along the roads as fast as they allow to where the suspect is (not where it may go: it
     // turns where it likes), arriving a little faster than it goes, so the car can still turn
     // wherever it turns.
-    navigator_.SetDestination(suspect, suspectVelocity_);
+    navigator_.SetDestination(suspect, suspectVelocity);
     const float arrival = std::max(suspectKmh + approachKmh, turnKmh);
     const Navigator::Steer steer = navigator_.Next(car, chaseKmh, arrival, dt);
     // At the end of the roads (a suspect off them, in a car park or a field) the car goes in

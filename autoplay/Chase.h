@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 
 #include "autoplay/CarView.h"
 #include "autoplay/Navigator.h"
+#include "autoplay/Tracks.h"
 
 namespace city {
 class CityLayout;
@@ -18,9 +18,6 @@ class Chase {
 public:
     static constexpr float ramRange = 12.0f;      // m: from here on the car aims at the suspect
     static constexpr float maxLead = 1.0f;        // s ahead of the suspect aimed at
-    static constexpr float trackSpacing = 2.0f;   // m between two remembered suspect positions
-    static constexpr float trackLength = 500.0f;  // m of tracks remembered
-    static constexpr float onTrack = 12.0f;       // m from the tracks that counts as on them
 
     explicit Chase(const city::CityLayout& city) : city_(city), navigator_(city) {}
 
@@ -29,7 +26,6 @@ public:
     Plan Next(const CarView& car, std::optional<engine::Vector3> suspect, float dt);
 
 private:
-    void Watch(const engine::Vector3& suspect, float dt);
     std::optional<Plan> FollowTracks(const CarView& car, float endKmh);
     Plan Pursue(const CarView& car, const engine::Vector3& suspect, float dt);
     Plan Wander(const CarView& car, float dt);
@@ -39,7 +35,5 @@ private:
     const city::CityLayout& city_;
     Navigator navigator_;
     bool chasing_ = false;
-    std::optional<engine::Vector3> lastSuspect_;
-    engine::Vector3 suspectVelocity_;
-    std::deque<engine::Vector3> tracks_;  // oldest first, the suspect's latest position last
+    Tracks tracks_;
 };

@@ -1,10 +1,14 @@
 #include "autoplay/GameScreen.h"
 
+#include "core/Config.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "missions/ArrestBeacon.h"
 #include "missions/Beacon.h"
+#include "missions/ManageMission.h"
+#include "missions/OneRMission.h"
+#include "traffic/AICarController.h"
 #include "missions/CheckWarn.h"
 #include "hud/Clignote.h"
 #include "vehicle/CarPhysics.h"
@@ -33,8 +37,7 @@ void Lookup(engine::Ref<T>& ref, const char* object) {
 void GameScreen::Refresh() {
     for (int i = 0; i < static_cast<int>(Widget::Count); ++i) Lookup(widgets_[i], widgetNames[i]);
     if (!beacon_) beacon_ = engine::GameObject::FindObjectOfType<ArrestBeacon>(true);
-    if (!goal_ || !goal_->isActiveAndEnabled()) goal_ = engine::GameObject::FindObjectOfType<Beacon>();
-    RefreshCourse();
+    RefreshMission();
     if (!car_) car_ = engine::GameObject::Find("Player");
     if (car_ && !physics_) physics_ = car_->GetComponent<CarPhysics>();
     if (car_ && !lights_) lights_ = car_->GetComponent<GyroManage>();
@@ -62,14 +65,28 @@ std::optional<engine::Vector3> GameScreen::Goal() const {
     return goal_->transform()->position();
 }
 
-// A new course brings new rings and a new finish; a passed ring is hidden, not gone.
-void GameScreen::RefreshCourse() {
-    if (finish_) return;
+// What a launched call put in the city is looked for once, in its mission object: a scene-wide
+// search every second would cost more than the driving.
+void GameScreen::RefreshMission() {
+    if (mission_ && mission_->activeInHierarchy()) return;
+    mission_ = nullptr;
+    goal_ = nullptr;
     rings_.clear();
-    finish_ = engine::GameObject::FindObjectOfType<Clignote>();
-    if (!finish_) return;
-    for (CheckWarn* ring : engine::GameObject::FindObjectsOfType<CheckWarn>(true))
-        rings_.emplace_back(ring);
+    finish_ = nullptr;
+    speedPanel_ = nullptr;
+    escorted_ = nullptr;
+    const OneRMission* call = Config::currentRMISSION.get();
+    if (Config::MissionStep != Config::mstepInGame || !call || call->PrefabID == 0) return;
+    engine::GameObject* found =
+        engine::GameObject::Find(ManageMission::MissionObjectName(call->PrefabID));
+    if (!found || !found->activeInHierarchy()) return;
+    mission_ = found;
+    goal_ = found->GetComponentInChildren<Beacon>();
+    finish_ = found->GetComponentInChildren<Clignote>();
+    for (CheckWarn* ring : found->GetComponentsInChildren<CheckWarn>(true)) rings_.emplace_back(ring);
+    if (engine::Transform* panel = found->transform()->Find("ReachSpeedUI"))
+        speedPanel_ = panel->gameObject();
+    escorted_ = found->GetComponentInChildren<AICarController>();
 }
 
 std::optional<GameScreen::Gate> GameScreen::CourseGate() const {
@@ -82,6 +99,15 @@ std::optional<GameScreen::Gate> GameScreen::CourseGate() const {
     if (!at) return {};
     const engine::Vector3 f = at->forward();
     return Gate{at->position(), engine::Vector3{f.x, 0.0f, f.z}.normalized()};
+}
+
+bool GameScreen::SpeedRunShown() const {
+    return speedPanel_ && speedPanel_->activeInHierarchy();
+}
+
+std::optional<engine::Vector3> GameScreen::Escorted() const {
+    if (!escorted_ || !escorted_->isActiveAndEnabled()) return {};
+    return escorted_->transform()->position();
 }
 
 std::optional<CarView> GameScreen::Car() const {

@@ -15,6 +15,7 @@ class Rigidbody;
 class Transform;
 }  // namespace engine
 class ArrestBeacon;
+class AICarController;
 class Beacon;
 class CheckWarn;
 class Clignote;
@@ -60,6 +61,10 @@ public:
         engine::Vector3 way;
     };
     std::optional<Gate> CourseGate() const;
+    // The top-speed run's panel is up.
+    bool SpeedRunShown() const;
+    // The car an escort follows, while one is out.
+    std::optional<engine::Vector3> Escorted() const;
     std::optional<CarView> Car() const;
     const engine::GameObject* carObject() const { return car_.get(); }
     // The car has its lights and siren on.
@@ -70,13 +75,16 @@ public:
     std::optional<engine::Rect> LightsButton() const;
 
 private:
-    void RefreshCourse();
+    void RefreshMission();
 
     engine::Ref<engine::Button> widgets_[static_cast<int>(Widget::Count)];
     engine::Ref<ArrestBeacon> beacon_;
+    engine::Ref<engine::GameObject> mission_;
     engine::Ref<Beacon> goal_;
     std::vector<engine::Ref<CheckWarn>> rings_;
     engine::Ref<Clignote> finish_;
+    engine::Ref<engine::GameObject> speedPanel_;
+    engine::Ref<AICarController> escorted_;
     engine::Ref<engine::GameObject> car_;
     engine::Ref<CarPhysics> physics_;
     engine::Ref<GyroManage> lights_;

@@ -14,6 +14,7 @@
 #include "missions/ArrestBeacon.h"
 #include "missions/ArrestationMain.h"
 #include "missions/GoAMain.h"
+#include "missions/ReachSpeed.h"
 #include "missions/CanvasMission.h"
 #include "missions/DialogWidgets.h"
 #include "missions/ManageMission.h"
@@ -75,9 +76,8 @@ void GoalExtraTime() {
     if (GoAMain* goal = GoAMain::Instance.get()) goal->GetTime();
 }
 
-// The top-speed run's controller comes with its own mission.
-void NoController() {
-    engine::Debug::Log("CallPanelBuilder: this mission has no extra-time offer yet");
+void SpeedExtraTime() {
+    if (ReachSpeed* run = ReachSpeed::Instance.get()) run->GetTime();
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ void CallPanelBuilder::BuildRewardButtons(ManageMission& manager) {
         {"SpeedButton", "offer.speed", RewardSpeed, &manager.SpeedButton},
         {"GetTimeButton", "offer.time", ArrestExtraTime, &manager.GetTimeButton},
         {"GetTimeButton2", "offer.time", GoalExtraTime, &manager.GetTimeButton2},
-        {"GetTimeButton3", "offer.time", NoController, &manager.GetTimeButton3},
+        {"GetTimeButton3", "offer.time", SpeedExtraTime, &manager.GetTimeButton3},
     };
     float y = 150.0f;
     for (const Offer& offer : offers) {

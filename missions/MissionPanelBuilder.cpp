@@ -7,7 +7,9 @@
 #include "missions/ArrestationMain.h"
 #include "missions/CheckMain.h"
 #include "missions/DialogWidgets.h"
+#include "missions/FollowCar.h"
 #include "missions/GoAMain.h"
+#include "missions/ReachSpeed.h"
 #include "missions/MissionIcons.h"
 
 namespace {
@@ -16,6 +18,22 @@ using engine::GameObject;
 
 const engine::Color barBack{0.15f, 0.15f, 0.2f, 0.9f};
 const engine::Color barFill{1.0f, 0.3f, 0.15f, 1.0f};
+
+const engine::Color gaugeFill{0.1f, 0.85f, 0.3f, 1.0f};
+const engine::Color gaugeWarn{1.0f, 0.3f, 0.15f, 1.0f};
+
+// A gauge: its track, and a marker the mission slides along it.
+struct Gauge {
+    engine::RectTransform* track;
+    engine::RectTransform* marker;
+};
+
+Gauge MakeGauge(GameObject* panel, engine::Vector2 at, float width, const engine::Color& end) {
+    engine::Image* track = DialogWidgets::Panel(panel, "Track", at, {width, 8.0f}, barBack);
+    engine::Image* marker = DialogWidgets::Panel(panel, "Marker", at, {10.0f, 18.0f}, end);
+    return {engine::RectTransform::Of(track->gameObject()),
+            engine::RectTransform::Of(marker->gameObject())};
+}
 
 engine::RectTransform* Radar(GameObject* panel, engine::Vector2 at) {
     engine::Image* radar =
@@ -79,5 +97,39 @@ GameObject* MissionPanelBuilder::Course(GameObject* mission, CheckMain& course) 
     course.CheckObjectif =
         DialogWidgets::Field(panel, "Objective", {20.0f, 0.0f}, {240.0f, 40.0f}, 15);
     course.CheckRadar = Radar(panel, {-125.0f, 0.0f});
+    return canvas;
+}
+
+GameObject* MissionPanelBuilder::Speed(GameObject* mission, ReachSpeed& run) {
+    GameObject* canvas = Canvas(mission, "ReachSpeedUI");
+    GameObject* panel = TopPanel(canvas, {300.0f, 92.0f});
+    run.ReachSpeedUI = canvas;
+    run.SpeedTimeleft = DialogWidgets::Field(panel, "Timeleft", {-95.0f, 22.0f}, {100.0f, 36.0f}, 28);
+    run.SpeedObjectif = DialogWidgets::Field(panel, "Objective", {40.0f, 22.0f}, {200.0f, 36.0f}, 14);
+    run.SpeedSpeed = DialogWidgets::Field(panel, "Speed", {40.0f, -6.0f}, {200.0f, 22.0f}, 18);
+    run.SpeedSpeed->SetColor(DialogWidgets::accentColor);
+    const Gauge gauge = MakeGauge(panel, {0.0f, -32.0f}, 270.0f, gaugeFill);
+    run.SpeedClampIndicateur = gauge.track;
+    run.SpeedIndicateur = gauge.marker;
+    engine::Text* badge = DialogWidgets::Field(canvas, "kmh250", {0.0f, 40.0f}, {300.0f, 60.0f}, 40);
+    badge->SetText("250 km/h !");
+    badge->SetColor(gaugeFill);
+    badge->SetFontStyle(engine::FontStyle::Bold);
+    badge->gameObject()->SetActive(false);
+    run.kmh250 = badge->gameObject();
+    return canvas;
+}
+
+GameObject* MissionPanelBuilder::Escort(GameObject* mission, FollowCar& escort) {
+    GameObject* canvas = Canvas(mission, "EscortUI");
+    GameObject* panel = TopPanel(canvas, {300.0f, 72.0f});
+    escort.EscortUI = canvas;
+    escort.EscortDistance =
+        DialogWidgets::Field(panel, "Distance", {-95.0f, 12.0f}, {100.0f, 36.0f}, 26);
+    escort.EscortObjectif =
+        DialogWidgets::Field(panel, "Objective", {40.0f, 12.0f}, {200.0f, 36.0f}, 15);
+    const Gauge gauge = MakeGauge(panel, {0.0f, -22.0f}, 270.0f, gaugeWarn);
+    escort.EscortClampIndicateur = gauge.track;
+    escort.EscortIndicateur = gauge.marker;
     return canvas;
 }

@@ -7,7 +7,9 @@ class GameObject;
 }
 class ArrestationMain;
 class CheckMain;
+class FollowCar;
 class GoAMain;
+class ReachSpeed;
 
 // The HUD panels of the missions, each in its mission object on a canvas of its own, at the top
 // of the screen under the minimap's row: over the driving HUD, under the dialogs.
@@ -27,4 +29,8 @@ public:
     static engine::GameObject* Goal(engine::GameObject* mission, GoAMain& goal);
     // Objective and the radar arrow.
     static engine::GameObject* Course(engine::GameObject* mission, CheckMain& course);
+    // Time left, objective, the speed with its gauge, and the "250 km/h" badge (hidden).
+    static engine::GameObject* Speed(engine::GameObject* mission, ReachSpeed& run);
+    // Objective and the distance with its gauge, which fills towards the left.
+    static engine::GameObject* Escort(engine::GameObject* mission, FollowCar& escort);
 };

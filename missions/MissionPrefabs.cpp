@@ -1,5 +1,6 @@
 #include "missions/MissionPrefabs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -21,12 +22,19 @@
 #include "missions/DialogWidgets.h"
 #include "missions/EndMission.h"
 #include "missions/GoAMain.h"
+#include "missions/FollowCar.h"
 #include "missions/GrassTouched.h"
 #include "missions/ManageMission.h"
 #include "missions/MissionPanelBuilder.h"
+#include "missions/ReachSpeed.h"
+#include "traffic/AICarController.h"
+#include "traffic/EscortCarPrefab.h"
+#include "vehiclekit/BrakeZone.h"
+#include "vehiclekit/WaypointsContainer.h"
 #include "hud/Clignote.h"
 #include "world/CityGenerator.h"
 #include "world/MarkerBuilder.h"
+#include "world/PlaneGeometry.h"
 #include "world/PropMeshes.h"
 #include "world/WorldLayers.h"
 #include "world/WorldMaterials.h"
@@ -47,6 +55,12 @@ constexpr float gateRingRadius = 3.5f;
 constexpr float goalVolumeRadius = 7.0f;  // m: the lane and the kerb beside it
 constexpr float finishRingRadius = 5.0f;
 constexpr float finishWidth = 12.0f;
+constexpr int waypointPassRadius = 12;  // m: the route's waypoints are 60 m apart on the lanes
+constexpr float escortWait = 1.5f;      // s before the escorted car sets off
+constexpr float turnAngle = 30.0f;      // degrees of turn at a waypoint that need a brake zone
+constexpr float turnKmh = 30.0f;
+constexpr float brakeZoneLength = 30.0f;  // m before the turn
+constexpr float brakeZoneWidth = 8.0f;
 constexpr float coneRadius = 0.45f;   // m around a cone that counts as touching it
 constexpr float grassHeight = 1.0f;   // m of the strip's volume above the ground
 constexpr float speedStartAlong = 60.0f;  // m into the first highway lane
@@ -137,9 +151,10 @@ const std::vector<MissionPrefabs::Entry>& MissionPrefabs::Entries() {
         {4, MissionType::Checkpoint, 1},
         {8, MissionType::Checkpoint, 2},
         {speedPrefab, MissionType::ReachSpeed, 0},
-        {12, MissionType::Escort, 0},
-        {13, MissionType::Escort, 1},
-        {14, MissionType::Escort, 2},
+        // Each escorted car keeps below its call's cap on the player (41: 100, 42: 90 km/h).
+        {12, MissionType::Escort, 0, false, 75.0f},
+        {13, MissionType::Escort, 1, false, 65.0f},
+        {14, MissionType::Escort, 2, false, 80.0f},
     };
     return entries;
 }
@@ -189,7 +204,7 @@ GameObject* MissionPrefabs::Build(const Entry& entry, const city::CityLayout& la
         case MissionType::ReachSpeed:
             return Speed(layout);
         case MissionType::Escort:
-            return Escort(layout, entry.city);
+            return Escort(layout, entry);
     }
     return nullptr;
 }
@@ -311,21 +326,54 @@ Vector3 MissionPrefabs::SpeedStart(const city::CityLayout& layout, float* yaw) {
 GameObject* MissionPrefabs::Speed(const city::CityLayout& layout) {
     GameObject* root = GameObject::Create("SpeedMission");
     GameObject* mission = Child("Mission", root);
+    auto* run = mission->AddComponent<ReachSpeed>();
+    DialogWidgets::Sound(mission, engine::AudioClipSynth::Jingle());
+    MissionPanelBuilder::Speed(root, *run);
     float yaw = 0.0f;
     const Vector3 start = SpeedStart(layout, &yaw);
-    Child("SpawnStart", mission, start, yaw);
+    run->SpawnStart = Child("SpawnStart", mission, start, yaw)->transform();
     return root;
 }
 
-GameObject* MissionPrefabs::Escort(const city::CityLayout& layout, int route) {
+GameObject* MissionPrefabs::Escort(const city::CityLayout& layout, const Entry& entry) {
     GameObject* root = GameObject::Create("EscortMission");
     GameObject* mission = Child("Mission", root);
-    const city::EscortRoute* r = At(layout.escortRoutes, route, "escort route");
+    auto* escort = mission->AddComponent<FollowCar>();
+    MissionPanelBuilder::Escort(root, *escort);
+    const city::EscortRoute* r = At(layout.escortRoutes, entry.city, "escort route");
     if (!r) return root;
-    Child("SpawnStart", mission, r->playerStart);
-    Child("EscortCar", mission, r->carStart);
-    GameObject* points = Child("Waypoints", mission);
+    escort->SpawnStart = Child("SpawnStart", mission, r->playerStart)->transform();
+    GameObject* route = Child("Route", mission);
+    auto* waypoints = route->AddComponent<WaypointsContainer>();
     for (std::size_t k = 0; k < r->waypoints.size(); ++k)
-        Child(Numbered("Waypoint", k), points, r->waypoints[k]);
+        waypoints->waypoints.emplace_back(Child(Numbered("Waypoint", k), route, r->waypoints[k])->transform());
+    BrakeZones(Child("BrakeZones", mission), r->waypoints);
+    GameObject* car = EscortCarPrefab::Build(entry.city);
+    car->transform()->SetParent(mission->transform());
+    car->transform()->SetPositionAndRotation(r->carStart.position, r->carStart.rotation());
+    auto* driver = car->GetComponent<AICarController>();
+    driver->waypointsContainer = waypoints;
+    driver->originalMaxSpeed = entry.escortKmh;
+    driver->SetCurrentMaxSpeed(entry.escortKmh);
+    driver->nextWaypointPassRadius = waypointPassRadius;
+    driver->waitBegin = escortWait;
+    escort->aiCar = driver;
     return root;
+}
+
+// Before every waypoint where the route turns, the car slows to take the turn.
+void MissionPrefabs::BrakeZones(GameObject* holder, const std::vector<Vector3>& points) {
+    for (std::size_t k = 1; k + 1 < points.size(); ++k) {
+        const Vector3 in = city::PlaneGeometry::Flat(points[k] - points[k - 1]);
+        const Vector3 out = city::PlaneGeometry::Flat(points[k + 1] - points[k]);
+        if (in.magnitude() < 1.0f || out.magnitude() < 1.0f) continue;
+        if (Vector3::Angle(in, out) < turnAngle) continue;
+        const Vector3 way = in.normalized();
+        const float reach = std::min(brakeZoneLength, in.magnitude());
+        GameObject* zone = Child(Numbered("BrakeZone", k), holder,
+                                 points[k] - way * (0.5f * reach),
+                                 city::PlaneGeometry::YawOf(way));
+        Box(zone, {brakeZoneWidth, 4.0f, reach}, {0.0f, 2.0f, 0.0f});
+        zone->AddComponent<BrakeZone>()->targetSpeed = turnKmh;
+    }
 }

@@ -32,6 +32,7 @@ public:
         int city = 0;  // index of the goal, course or escort route in the city data
         // A goal reached by coming near it rather than by driving into its volume.
         bool byDistance = false;
+        float escortKmh = 0.0f;  // the escorted car's cap
     };
     static const std::vector<Entry>& Entries();
 
@@ -50,6 +51,7 @@ private:
                       CheckMain& controller);
     static void Hazards(engine::GameObject* holder, const city::CheckpointCourse& course);
     static engine::GameObject* Speed(const city::CityLayout& layout);
-    static engine::GameObject* Escort(const city::CityLayout& layout, int route);
+    static engine::GameObject* Escort(const city::CityLayout& layout, const Entry& entry);
+    static void BrakeZones(engine::GameObject* holder, const std::vector<engine::Vector3>& points);
     static engine::Vector3 SpeedStart(const city::CityLayout& layout, float* yaw = nullptr);
 };

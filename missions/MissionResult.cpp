@@ -7,6 +7,7 @@
 #include "missions/GoAMain.h"
 #include "missions/ManageMission.h"
 #include "missions/OneRMission.h"
+#include "missions/ReachSpeed.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ float MissionResult::TimeLeft() {
             return ArrestationMain::Instance ? ArrestationMain::Instance->mytime : 0.0f;
         case Config::MissionType::GoA:
             return GoAMain::Instance ? GoAMain::Instance->mytime : 0.0f;
+        case Config::MissionType::ReachSpeed:
+            return ReachSpeed::Instance ? ReachSpeed::Instance->mytime : 0.0f;
         default:
             return 0.0f;
     }

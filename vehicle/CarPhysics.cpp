@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Trace.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -79,9 +80,22 @@ void CarPhysics::Start() {
         VehicleController::ChangeWheelsFromRes(*vehicleController, Config::TIRE);
     }
     SetMainTexture();
+    TraceSpeedLimit();
+}
+
+// The engine's top speed and the hard cap, in the trace at creation and whenever either
+// changes, whoever changed it (a mission, a call's cap, a bought boost).
+void CarPhysics::TraceSpeedLimit() {
+    if (!vehicleController) return;
+    const float top = vehicleController->maxspeed, cap = vehicleController->maximumBrideSpeed;
+    if (top == tracedTop_ && cap == tracedCap_) return;
+    tracedTop_ = top;
+    tracedCap_ = cap;
+    engine::Trace::Emit("speedLimit").Float("top", top).Float("cap", cap);
 }
 
 void CarPhysics::Update() {
+    TraceSpeedLimit();
     if (!body) return;
     Speed = Vector3::Dot(body->velocity(), transform()->forward());
     if (Speed > Config::MaxSpeed && Config::MissionStep == Config::mstepNone)
@@ -144,6 +158,7 @@ float CarPhysics::GetMaxspeed() const {
 
 void CarPhysics::SetMaxspeed(float kmh) {
     if (vehicleController) vehicleController->maximumBrideSpeed = kmh;
+    TraceSpeedLimit();
 }
 
 float CarPhysics::GetRealMaxspeed() const {
@@ -152,6 +167,7 @@ float CarPhysics::GetRealMaxspeed() const {
 
 void CarPhysics::SetRealMaxspeed(float kmh) {
     if (vehicleController) vehicleController->maxspeed = kmh;
+    TraceSpeedLimit();
 }
 
 void CarPhysics::ResetPhysics() {

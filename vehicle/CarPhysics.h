@@ -71,6 +71,7 @@ private:
     void SetUpDrift();
     void KeepMomentum(const engine::Collision& collision);
     void ReportLoss();
+    void TraceSpeedLimit();
 
     struct Subscriber {
         std::uint64_t id;
@@ -78,4 +79,6 @@ private:
     };
     std::vector<Subscriber> GetCarDamageFunc;
     std::uint64_t nextSubscriber_ = 0;
+    float tracedTop_ = -1.0f;  // km/h last written to the trace
+    float tracedCap_ = -1.0f;
 };

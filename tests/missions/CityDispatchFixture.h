@@ -15,11 +15,13 @@
 #include "missions/ArrestationMain.h"
 #include "missions/ManageMission.h"
 #include "missions/OneRMission.h"
+#include "missions/PauseGui.h"
 #include "missions/PoliceCity.h"
 #include "tests/support/GameSession.h"
 #include "traffic/TrafficCar.h"
 #include "trafficsim/TrafficDriver.h"
 #include "trafficsim/TrafficSpawner.h"
+#include "vehicle/CarPhysics.h"
 
 // The game itself, booted headless into the city on a 1280 x 720 phone with a fresh save, with
 // the trace of the run: the dispatch as a player meets it.
@@ -40,6 +42,14 @@ protected:
     void RunFor(double seconds) { runtime.RunFor(seconds); }
 
     static PoliceCity* Dispatcher() { return Config::myPoliceDrift.get(); }
+    static PauseGui* PauseDialog() {
+        engine::GameObject* box = engine::GameObject::Find("PauseBox");
+        return box ? box->GetComponent<PauseGui>() : nullptr;
+    }
+    static CarPhysics* PlayerPhysics() {
+        engine::GameObject* car = engine::GameObject::Find("Player");
+        return car ? car->GetComponent<CarPhysics>() : nullptr;
+    }
     static ManageMission* Manager() { return Config::myMissionManager.get(); }
     static TrafficCar* Suspect() {
         return Config::currentRMISSION ? Config::currentRMISSION->ArrestCar.get() : nullptr;

@@ -7,20 +7,6 @@
 
 using Status = Config::ArrestStatusType;
 
-namespace {
-
-PauseGui* PauseDialog() {
-    engine::GameObject* box = engine::GameObject::Find("PauseBox");
-    return box ? box->GetComponent<PauseGui>() : nullptr;
-}
-
-CarPhysics* PlayerPhysics() {
-    engine::GameObject* car = engine::GameObject::Find("Player");
-    return car ? car->GetComponent<CarPhysics>() : nullptr;
-}
-
-}  // namespace
-
 TEST_F(CityDispatchTest, UnansweredCallsComeOnTheClockAndTheOrderGoesOnAfterARestart) {
     Boot();
     const double start = engine::Time::unscaledTimeAsDouble();
