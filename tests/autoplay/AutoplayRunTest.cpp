@@ -89,10 +89,11 @@ TEST(AutoplayRunTest, TwentyMinutesWinAnArrestAndPayByTheRules) {
         if (event == "call") offers.push_back(e);
         if (event == "report") reported = e["t"];
         if (event == "reward") {
-            // Extra time on a mission's clock pays no coins.
-            const int bonus = e["offer"] == "coins" ? e["bonus"].get<int>() : 0;
-            EXPECT_EQ(e["coins"], coins + bonus) << "reward at " << e["t"];
-            coins = e["coins"];
+            // Only the coin offers have a coin total; extra time or speed pays none.
+            if (e.contains("coins")) {
+                EXPECT_EQ(e["coins"], coins + e["bonus"].get<int>()) << "reward at " << e["t"];
+                coins = e["coins"];
+            }
             continue;
         }
         if (event != "win" && event != "lose" && event != "star") continue;

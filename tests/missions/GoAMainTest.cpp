@@ -77,14 +77,12 @@ TEST_F(GoalTest, PanelShowsTheGroundDistanceInItsOwnMetresAndTheLightsGoOnUntilT
 TEST_F(GoalTest, EachWatchedVideoAddsNinetySecondsAndIsTracedAsAReward) {
     LaunchGoal(1);
     auto* channel = engine::GameObject::Create("Constant")->AddComponent<Constant>();
-    Config::COINS = 1200;
     const float before = goal->mytime;
     goal->GetTime();
     goal->GetTime();
     EXPECT_FLOAT_EQ(goal->mytime, before + 180.0f);
     ASSERT_EQ(Events("reward").size(), 2u);
-    EXPECT_NE(Events("reward")[0].find("\"offer\":\"time\",\"bonus\":90,\"coins\":1200"),
-              std::string::npos)
+    EXPECT_NE(Events("reward")[0].find("\"offer\":\"time\",\"bonus\":90}"), std::string::npos)
         << Events("reward")[0];
     engine::Object::DestroyImmediate(engine::GameObject::Find("M1-prefab"));
     channel->InvokeRewardEvent();

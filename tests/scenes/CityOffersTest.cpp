@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "missions/ArrestationMain.h"
+#include "missions/MissionClock.h"
 #include "tests/support/GameSession.h"
 #include "vehiclekit/VehicleController.h"
 
@@ -51,7 +52,7 @@ TEST_F(CityOffersTest, EachCityOfferPaysAfterAWatchedVideoAndNothingAfterAClosed
         // The mission clock runs on during the video's wait.
         {"GetTimeButton", "time",
          [] { return ArrestationMain::Instance->mytime + engine::Time::time(); },
-         ArrestationMain::extraTime},
+         MissionClock::extraTime},
     };
     int watchedRewards = 0;
     for (const ChannelSdk::Videos videos : {ChannelSdk::Videos::Close, ChannelSdk::Videos::Watch}) {
