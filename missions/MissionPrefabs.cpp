@@ -187,7 +187,6 @@ Vector3 MissionPrefabs::PlaceOf(int prefab, const city::CityLayout& layout) {
 void MissionPrefabs::Register() {
     for (const Entry& entry : Entries()) {
         const std::string path = "mission/" + ManageMission::MissionObjectName(entry.prefab);
-        if (engine::Resources::HasPrefab(path)) continue;
         engine::Resources::RegisterPrefab(
             path, [entry] { return Build(entry, city::CityGenerator::FreeFlight()); });
     }

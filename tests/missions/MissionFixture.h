@@ -18,6 +18,9 @@
 // box on the player's layer, moved by the test.
 class MissionTest : public DispatchTest {
 protected:
+    // The city's own mission objects again, for the tests that play the whole game after.
+    ~MissionTest() override { MissionPrefabs::Register(); }
+
     static constexpr float goalNorth = 100.0f;  // m
 
     // Goal 0 (M1, a volume) and goal 7 (M10, reached by distance) stand 100 m north.
@@ -54,10 +57,10 @@ protected:
     static constexpr float ringZ[3] = {50.0f, 100.0f, 150.0f};
     static constexpr float finishZ = 200.0f;
 
+    // Over whatever the process registered before: the city's own, in a run of every test.
     static void RegisterPrefabs() {
         for (const MissionPrefabs::Entry& entry : MissionPrefabs::Entries()) {
             const std::string path = "mission/" + ManageMission::MissionObjectName(entry.prefab);
-            if (engine::Resources::HasPrefab(path)) continue;
             engine::Resources::RegisterPrefab(
                 path, [entry] { return MissionPrefabs::Build(entry, TestCity()); });
         }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "DialogFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Resources.h"
@@ -218,6 +220,16 @@ TEST_F(PauseDialogTest, GarageThatDoesNotExistKeepsTheGamePaused) {
 }
 
 TEST_F(PauseDialogTest, HomeLeavesForTheMenuWithTimeRunning) {
+    // The real menu comes back afterwards: the tests that play the whole game later in this
+    // process boot through it.
+    struct KeepMenu {
+        std::optional<engine::SceneManager::Builder> menu;
+        ~KeepMenu() {
+            if (menu) engine::SceneManager::RegisterScene("Menu", *menu);
+        }
+    } keep;
+    if (const engine::SceneManager::Builder* menu = engine::SceneManager::FindBuilder("Menu"))
+        keep.menu = *menu;
     engine::SceneManager::RegisterScene("Menu",
                                         [](engine::Scene&) { GameObject::Create("MenuMarker"); });
     Open();
