@@ -4,6 +4,7 @@
 
 #include "channel/ToastView.h"
 #include "channel/VideoPlayback.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 
 namespace channel {
@@ -59,6 +60,24 @@ bool ChannelSdk::getReward() {
 
 std::string ChannelSdk::getRuanZhu() {
     return "城市巡警游戏工作室";
+}
+
+void ChannelSdk::moreGame() {
+    engine::Debug::Log("channel: more games page");
+}
+
+void ChannelSdk::clickYS() {
+    engine::Debug::Log("channel: privacy page");
+}
+
+void ChannelSdk::clickKF(const std::string& title, const std::string& address) {
+    engine::Debug::Log("channel: dialog " + title + " " + address);
+    ToastView::Show(title + " " + address);
+}
+
+void ChannelSdk::exit() {
+    engine::Debug::Log("channel: exit");
+    engine::Application::Quit();
 }
 
 void ChannelSdk::VideoWatched() {

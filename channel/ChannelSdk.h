@@ -43,6 +43,14 @@ public:
     static std::string getChannel();
     static bool getReward();
     static std::string getRuanZhu();
+    static void moreGame();
+    static void clickYS();
+    // The customer-service dialog: shown as a toast of its title and address.
+    static void clickKF(const std::string& title, const std::string& address);
+    // The channel's own quit: the application ends.
+    static void exit();
+    static int getAge() { return age_; }
+    static void SetAge(int age) { age_ = age; }
 
     // Called when a video has played to its end, and when it ended unwatched.
     static void VideoWatched();
@@ -53,6 +61,7 @@ private:
     static inline Videos videos_ = Videos::Watch;
     static inline float videoSeconds_ = 2.0f;
     static inline std::function<void()> receiver_;
+    static inline int age_ = 8;
     static inline std::function<void()> closeReceiver_;
 };
 

@@ -170,10 +170,11 @@ void ManageQuality::EndRefresh() const {
         .Int("hidden", CullingRefresh::hidden());
 }
 
+// The car is looked for once, and again only when it is gone.
 void ManageQuality::SwitchTrafficArea() {
-    engine::GameObject* car = engine::GameObject::Find("Player");
-    if (!car || !hasCityCenter) return;
-    const float d = Utils::DistanceFast(car->transform()->position(), cityCenter);
+    if (!playerCar) playerCar = engine::GameObject::Find("Player");
+    if (!playerCar || !hasCityCenter) return;
+    const float d = Utils::DistanceFast(playerCar->transform()->position(), cityCenter);
     if (d > citySize && isInCity) {
         isInCity = false;
     } else if (d <= citySize && !isInCity) {

@@ -46,6 +46,7 @@ public:
     std::vector<engine::Ref<engine::Terrain>> allTerrain;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<trafficsim::TrafficSpawner> trafficSpawner;
+    engine::Ref<engine::GameObject> playerCar;   // "Player"
     std::shared_ptr<engine::Material> GlassCar;  // shared by the player cars
 
     float PixelError = 0.0f;

@@ -22,6 +22,7 @@
 #include "quality/ManageObject.h"
 #include "quality/ManageQuality.h"
 #include "quality/SkyboxFollow.h"
+#include "scenes/CityCulling.h"
 #include "traffic/TrafficBuilder.h"
 #include "vehicle/ControlSettings.h"
 #include "vehicle/ControllerManager.h"
@@ -50,6 +51,7 @@ void FreeFlightScene::Build(engine::Scene&) {
     const city::CityLayout& layout = city::CityGenerator::FreeFlight();
     const city::CityWorld world = city::CityWorldBuilder::Build(layout);
     WaterChecks::Attach(world);
+    CityCulling::Attach(layout, world);
     AddCamera();
     CityHudBuilder::Build(Minimap());
     CityDialogsBuilder::Build();

@@ -1,6 +1,7 @@
 #include "services/Constant.h"
 
 #include "channel/ChannelSdk.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
@@ -60,6 +61,36 @@ bool Constant::getReward() {
 std::string Constant::getRuanZhu() {
     engine::Debug::Log("getRuanZhu");
     return isTest ? std::string() : channel::ChannelSdk::getRuanZhu();
+}
+
+void Constant::moreGame() {
+    engine::Debug::Log("moreGame");
+    if (!isTest) channel::ChannelSdk::moreGame();
+}
+
+void Constant::clickYS() {
+    engine::Debug::Log("clickYS");
+    if (!isTest) channel::ChannelSdk::clickYS();
+}
+
+void Constant::clickKF() {
+    engine::Debug::Log("clickKF");
+    if (!isTest) channel::ChannelSdk::clickKF(serviceTitle, serviceAddress);
+}
+
+void Constant::exit() {
+    engine::Debug::Log("exit");
+    if (isTest) {
+        engine::Application::Quit();
+    } else {
+        channel::ChannelSdk::exit();
+    }
+}
+
+int Constant::getAge() {
+    engine::Debug::Log("getAge");
+    if (!isTest) age = channel::ChannelSdk::getAge();
+    return age;
 }
 
 void Constant::InvokeRewardEvent() {

@@ -35,6 +35,16 @@ public:
     std::string getChannel() override;
     bool getReward();
     std::string getRuanZhu() override;
+    // The channel's own pages and dialogs, for the menu's channel buttons.
+    void moreGame();
+    void clickYS();  // the privacy page
+    void clickKF();  // the customer-service dialog: its title and the publisher's address
+    void exit();     // in test mode the application quits
+    int getAge();    // the age rating the badge shows
+
+    static constexpr const char* serviceTitle = "客服邮箱";
+    std::string serviceAddress = "service@citypatrol.example";
+    int age = 8;  // kept from the last answer
 
     void InvokeRewardEvent();
     void InvokeClosedEvent();

@@ -23,6 +23,7 @@ public:
     static constexpr const char* tire = "tire";
     static constexpr const char* smoke = "smoke";
     static constexpr const char* mgSkip = "mgskip";            // the mini-game's skip ahead
+    static constexpr const char* channelButton = "channel";    // the menu's channel reward button
 
     // Shows a video for `offer`; `grant` runs each time the channel reports it watched to its
     // end, and never otherwise. False, with a log line, when the scene has no channel services.

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TextAsset.h"
+#include "services/AgeBadge.h"
 #include "services/Constant.h"
 #include "services/LocalizationManager.h"
 #include "services/RewardNode.h"
@@ -43,6 +44,7 @@ void RegisterServicesContent() {
     if (registered) return;
     registered = true;
     ConnectSpeedBoost();
+    AgeBadge::Register();
     ReplaceLanguageTable(
         std::string(reinterpret_cast<const char*>(LangTableFile), LangTableFileSize));
     engine::Resources::RegisterPrefab("Constant", [] {

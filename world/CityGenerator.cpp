@@ -7,6 +7,7 @@
 #include "world/CityRandom.h"
 #include "world/GroundPainter.h"
 #include "world/LaneGenerator.h"
+#include "world/PropGenerator.h"
 #include "world/RoadNetworkGenerator.h"
 #include "world/RouteGenerator.h"
 #include "world/TerrainShape.h"
@@ -15,6 +16,9 @@
 namespace city {
 
 namespace {
+
+// The furniture's own stream, so adding it left the rest of the city as it was.
+constexpr std::uint64_t kPropStream = 0x5f3759df;
 
 struct DistrictSeed {
     const char* name;
@@ -83,6 +87,7 @@ CityLayout CityGenerator::Generate(const CityParameters& params) {
     SizeDistricts(layout);
     GroundPainter(layout).Paint(params.groundResolution);
     RouteGenerator(layout, params, random).Generate();
+    PropGenerator(layout, CityRandom(params.seed ^ kPropStream)).Generate();
     return layout;
 }
 

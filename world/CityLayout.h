@@ -6,6 +6,7 @@
 #include "world/CityRecords.h"
 #include "world/GroundMap.h"
 #include "world/HeightGrid.h"
+#include "world/PropRecords.h"
 #include "world/SegmentIndex.h"
 
 namespace city {
@@ -50,6 +51,9 @@ public:
     std::vector<Block> blocks;
     std::vector<Building> buildings;
     std::vector<Tree> trees;
+    std::vector<Tree> countryTrees;  // beyond the ring highway, the terrain's own
+    std::vector<Prop> props;
+    std::vector<PropGroup> propGroups;
     std::vector<ParkedCar> parkedCars;
     std::vector<Wall> walls;
     std::vector<Ramp> ramps;

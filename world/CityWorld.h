@@ -36,6 +36,10 @@ struct CityWorld {
     // The traffic lights, like the layout's signal heads, each with its lamps "Red", "Amber"
     // and "Green".
     std::vector<engine::GameObject*> signals;
+    // The street furniture, like the layout's props, and the roots of the parks' groups, like
+    // its prop groups.
+    std::vector<engine::GameObject*> props;
+    std::vector<engine::GameObject*> propGroups;
 };
 
 }  // namespace city

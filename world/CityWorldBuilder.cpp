@@ -4,6 +4,7 @@
 #include "engine/render/RenderSettings.h"
 #include "world/MarkerBuilder.h"
 #include "world/ParkedCarBuilder.h"
+#include "world/PropBuilder.h"
 #include "world/RoadMeshBuilder.h"
 #include "world/SceneryBuilder.h"
 #include "world/SignalBuilder.h"
@@ -46,6 +47,7 @@ CityWorld CityWorldBuilder::Build(const CityLayout& layout) {
     world.waterExcepts = water.excepts;
     world.parkedCars = ParkedCarBuilder::Build(layout, root);
     world.signals = SignalBuilder(layout).Build(root);
+    PropBuilder(layout, world).Build(root);
     // The objects the game finds by name are roots, like the scene objects they stand for.
     MarkerBuilder(layout, world).Build(nullptr);
     world.sun = Sun(nullptr);

@@ -10,6 +10,23 @@
 
 namespace city {
 
+// In the terrain's own frame: metres from its corner.
+std::vector<engine::TreeInstance> TerrainBuilder::CountryTrees(const CityLayout& layout) {
+    static const engine::Color tints[] = {
+        {1.0f, 1.0f, 1.0f}, {0.85f, 0.95f, 0.8f}, {1.1f, 1.05f, 0.85f}};
+    const engine::Vector2 origin = layout.terrain.origin();
+    std::vector<engine::TreeInstance> trees;
+    trees.reserve(layout.countryTrees.size());
+    for (std::size_t i = 0; i < layout.countryTrees.size(); ++i) {
+        const Tree& t = layout.countryTrees[i];
+        trees.push_back({{t.base.x - origin.x, t.base.y, t.base.z - origin.y},
+                         t.height,
+                         t.crown,
+                         tints[i % std::size(tints)]});
+    }
+    return trees;
+}
+
 std::shared_ptr<engine::TerrainData> TerrainBuilder::MakeData(const CityLayout& layout) {
     const HeightGrid& grid = layout.terrain;
     auto data = std::make_shared<engine::TerrainData>();
@@ -29,6 +46,7 @@ std::shared_ptr<engine::TerrainData> TerrainBuilder::MakeData(const CityLayout& 
             weights.at(k, i, static_cast<int>(ground.Cell(i, k))) = 1.0f;
     }
     data->SetAlphamaps(0, 0, weights);
+    data->SetTreeInstances(CountryTrees(layout));
     return data;
 }
 

@@ -16,6 +16,7 @@ public:
     static engine::GameObject* Build(const CityLayout& layout, engine::Transform* parent);
 
     static std::shared_ptr<engine::TerrainData> MakeData(const CityLayout& layout);
+    static std::vector<engine::TreeInstance> CountryTrees(const CityLayout& layout);
     // The collider's triangles, in the terrain object's space (its corner at the origin).
     static std::shared_ptr<engine::CollisionMesh> MakeCollisionMesh(const HeightGrid& grid);
 };

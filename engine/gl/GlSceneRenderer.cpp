@@ -33,6 +33,7 @@ GlSceneRenderer::GlSceneRenderer(GlTextureCache& textures, GlMeshCache& meshes)
       meshes_(meshes),
       sky_("sky", glsl::kSkyVertex, glsl::kSkyFragment),
       terrain_(meshes, textures),
+      trees_(textures),
       flares_(surface_, textures) {
     glGenVertexArrays(1, &emptyVao_);
     sky_.Use();
@@ -178,6 +179,7 @@ void GlSceneRenderer::Render(const Camera& camera, GlRenderTarget& target) {
         if (!camera.SeesLayer(terrain->gameObject()->layer())) continue;
         terrain_.Draw(*terrain, frame);
         ++drawCalls_;
+        drawCalls_ += trees_.Draw(*terrain, frame);
     }
     surface_.BeginFrame(frame);
     for (auto it = firstTransparent; it != items.end(); ++it) DrawItem(*it);

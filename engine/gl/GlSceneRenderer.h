@@ -7,6 +7,7 @@
 #include "engine/gl/GlQuadStream.h"
 #include "engine/gl/GlSurfaceProgram.h"
 #include "engine/gl/GlTerrainRenderer.h"
+#include "engine/gl/GlTreeRenderer.h"
 
 namespace engine {
 
@@ -18,12 +19,13 @@ class ParticleSystem;
 struct DrawItem;
 
 // Draws what one camera sees into a render target: clear and sky, opaque meshes nearest first,
-// terrains, transparent meshes and sprites farthest first, particles, then lens flares.
+// terrains with their trees, transparent meshes and sprites farthest first, particles, then lens
+// flares.
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlTextureCache& textures, GlMeshCache& meshes);
 
-    bool valid() const { return surface_.valid() && sky_.valid(); }
+    bool valid() const { return surface_.valid() && sky_.valid() && trees_.valid(); }
     void Render(const Camera& camera, GlRenderTarget& target);
     GlSurfaceProgram& surface() { return surface_; }
 
@@ -43,6 +45,7 @@ private:
     GlSurfaceProgram surface_;
     GlProgram sky_;
     GlTerrainRenderer terrain_;
+    GlTreeRenderer trees_;
     GlFlareRenderer flares_;
     GlQuadStream quads_;
     GLuint emptyVao_ = 0;

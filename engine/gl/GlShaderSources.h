@@ -198,4 +198,85 @@ void main() {
 }
 )";
 
+// Trees: a model scaled per instance (attribute 4: foot and height; 5: width and fade; 6: the
+// leaves' tint), lit
+// per vertex; or a card turning about the trunk towards the viewer. Fading trees drop a
+// screen-door share of their pixels: models keep the pixels under their fade, cards the others,
+// so a tree crossing over is never drawn twice in one pixel.
+inline constexpr const char* kTreeVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec3 aColor;
+layout(location = 4) in vec4 aFoot;
+layout(location = 5) in vec4 aShape;
+layout(location = 6) in vec4 aTint;
+uniform mat4 uViewProj;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec3 vWorldPos;
+out vec3 vColor;
+out float vFade;
+void main() {
+    vec3 world = aFoot.xyz + vec3(aPosition.x * aShape.x, aPosition.y * aFoot.w, aPosition.z * aShape.x);
+    vWorldPos = world;
+    vec3 n = normalize(vec3(aNormal.x / aShape.x, aNormal.y / aFoot.w, aNormal.z / aShape.x));
+    vColor = aColor * aTint.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0));
+    vFade = aShape.y;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kTreeFragment = R"(
+in vec3 vWorldPos;
+in vec3 vColor;
+in float vFade;
+out vec4 oColor;
+float screenDoor() { return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))); }
+void main() {
+    if (screenDoor() >= vFade) discard;
+    oColor = vec4(applyFog(vColor, vWorldPos), 1.0);
+}
+)";
+
+inline constexpr const char* kTreeCardVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 4) in vec4 aFoot;
+layout(location = 5) in vec4 aShape;
+layout(location = 6) in vec4 aTint;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec3 vWorldPos;
+out vec2 vUv;
+out vec3 vLight;
+out float vFade;
+void main() {
+    vec3 toEye = uCameraPos - aFoot.xyz;
+    vec3 across = normalize(vec3(toEye.z, 0.0, -toEye.x) + vec3(1e-5, 0.0, 0.0));
+    vec3 world = aFoot.xyz + across * (aCorner.x * aShape.x * 1.25) + vec3(0.0, aCorner.y * aFoot.w, 0.0);
+    vWorldPos = world;
+    vUv = vec2(aCorner.x + 0.5, aCorner.y);
+    vLight = aTint.rgb * (uAmbient + uLightColor * 0.8);
+    vFade = aShape.y;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kTreeCardFragment = R"(
+uniform sampler2D uCard;
+in vec3 vWorldPos;
+in vec2 vUv;
+in vec3 vLight;
+in float vFade;
+out vec4 oColor;
+float screenDoor() { return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))); }
+void main() {
+    vec4 c = texture(uCard, vUv);
+    if (c.a < 0.5 || screenDoor() < 1.0 - vFade) discard;
+    oColor = vec4(applyFog(c.rgb * vLight, vWorldPos), 1.0);
+}
+)";
+
 }  // namespace engine::glsl

@@ -36,13 +36,16 @@ void ParticleSystem::Awake() {
     if (playOnAwake_) Play();
 }
 
+// An effect switched off and on again plays from its start, as a fresh one would.
 void ParticleSystem::OnEnable() {
     if (std::find(running_.begin(), running_.end(), this) == running_.end())
         running_.push_back(this);
+    if (playOnAwake_) Play();
 }
 
 void ParticleSystem::OnDisable() {
     std::erase(running_, this);
+    Stop(true);
 }
 
 void ParticleSystem::Update() {

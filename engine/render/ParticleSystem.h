@@ -38,6 +38,7 @@ public:
     void SetDuration(float seconds) { duration_ = seconds > 0.0f ? seconds : 0.01f; }
     bool loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
+    // Plays when first active and again, from its start, each time it is switched back on.
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
     Range startLifetime() const { return startLifetime_; }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/render/AlphamapArray.h"
 #include "engine/render/TerrainLayer.h"
+#include "engine/render/TreeInstance.h"
 
 namespace engine {
 
@@ -47,6 +49,10 @@ public:
     bool SetAlphamaps(int x, int z, const AlphamapArray& weights);
     float GetAlphamap(int x, int z, int layer) const;
 
+    // The trees standing on the terrain; the terrain's tree distances decide how they are drawn.
+    const std::vector<TreeInstance>& treeInstances() const { return trees_; }
+    void SetTreeInstances(std::vector<TreeInstance> trees) { trees_ = std::move(trees); }
+
     // Change counters for the renderer: one for the shape, one for the ground paint.
     std::uint64_t heightsVersion() const { return heightsVersion_; }
     std::uint64_t alphamapVersion() const { return alphamapVersion_; }
@@ -57,6 +63,7 @@ private:
     static std::uint64_t NextVersion() { return ++versionCounter_; }
     static inline std::uint64_t versionCounter_ = 0;
 
+    std::vector<TreeInstance> trees_;
     int heightmapResolution_ = 33;
     Vector3 size_{100.0f, 30.0f, 100.0f};
     std::vector<float> heights_;
