@@ -10,6 +10,7 @@ float DialogPlayer::ReactionTime(float lo, float hi) {
 void DialogPlayer::ExpectPause(PauseIntent intent, float restSeconds) {
     intent_ = intent;
     restSeconds_ = restSeconds;
+    moveSlider_ = intent == PauseIntent::Rest && engine::Random::value() < sliderShare;
 }
 
 bool DialogPlayer::PressWhenReady(GameScreen& screen, PlayerHands& hands, Widget widget, float dt) {
@@ -39,8 +40,32 @@ bool DialogPlayer::Act(GameScreen& screen, PlayerHands& hands, float dt) {
         PressWhenReady(screen, hands, Widget::MissionsClose, dt);
         return true;
     }
+    AnswerCelebration(screen, hands, dt);
     AnswerCall(screen, hands, dt);
     return !screen.ControlsShown();
+}
+
+// A tap somewhere along the slider, as a player tries another preset during a rest.
+void DialogPlayer::MoveQualitySlider(GameScreen& screen, PlayerHands& hands) {
+    if (!moveSlider_) return;
+    const std::optional<engine::Rect> slider = screen.QualitySlider();
+    if (!slider) return;
+    moveSlider_ = false;
+    const float x = slider->x + slider->width * engine::Random::value();
+    hands.Tap({x, slider->y, 0.0f, slider->height});
+}
+
+// Mostly the celebration is left to end by itself; now and then it is closed.
+void DialogPlayer::AnswerCelebration(GameScreen& screen, PlayerHands& hands, float dt) {
+    if (!screen.Shows(Widget::AchievementClose)) {
+        celebrationDecided_ = false;
+        return;
+    }
+    if (!celebrationDecided_) {
+        celebrationDecided_ = true;
+        closeCelebration_ = engine::Random::value() < closeShare;
+    }
+    if (closeCelebration_) PressWhenReady(screen, hands, Widget::AchievementClose, dt);
 }
 
 bool DialogPlayer::AnswerPause(GameScreen& screen, PlayerHands& hands, float dt) {
@@ -50,6 +75,7 @@ bool DialogPlayer::AnswerPause(GameScreen& screen, PlayerHands& hands, float dt)
         return true;
     }
     if (intent_ == PauseIntent::Rest) {
+        MoveQualitySlider(screen, hands);
         restSeconds_ -= dt;
         if (restSeconds_ <= 0.0f && hands.Press(screen.Find(Widget::PauseResume)))
             intent_ = PauseIntent::None;

@@ -11,6 +11,8 @@ class DialogPlayer {
 public:
     static constexpr float refuseShare = 0.12f;  // of the calls
     static constexpr float retryShare = 0.25f;   // of the lost missions
+    static constexpr float sliderShare = 0.3f;   // of the rests: the quality slider is moved
+    static constexpr float closeShare = 0.2f;    // of the celebrations: closed, not waited out
 
     // What the driver wants of a pause it asks for itself.
     enum class PauseIntent { None, Rest, Respawn };
@@ -28,6 +30,8 @@ private:
     void AnswerCall(GameScreen& screen, PlayerHands& hands, float dt);
     bool AnswerPause(GameScreen& screen, PlayerHands& hands, float dt);
     bool AnswerLoss(GameScreen& screen, PlayerHands& hands, float dt);
+    void MoveQualitySlider(GameScreen& screen, PlayerHands& hands);
+    void AnswerCelebration(GameScreen& screen, PlayerHands& hands, float dt);
     static float ReactionTime(float lo, float hi);
 
     Widget waitingFor_ = Widget::Count;
@@ -39,4 +43,7 @@ private:
     Widget lossAnswer_ = Widget::LostAbort;
     PauseIntent intent_ = PauseIntent::None;
     float restSeconds_ = 0.0f;
+    bool moveSlider_ = false;
+    bool celebrationDecided_ = false;
+    bool closeCelebration_ = false;
 };

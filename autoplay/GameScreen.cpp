@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "missions/ArrestBeacon.h"
 #include "missions/Beacon.h"
 #include "missions/ManageMission.h"
@@ -11,6 +12,7 @@
 #include "traffic/AICarController.h"
 #include "missions/CheckWarn.h"
 #include "hud/Clignote.h"
+#include "missions/ManageDialog.h"
 #include "vehicle/CarPhysics.h"
 #include "vehicle/GuiButton.h"
 #include "vehicle/GyroManage.h"
@@ -20,8 +22,8 @@ namespace {
 
 // The scene names of the widgets, in the order of GameScreen::Widget.
 constexpr const char* widgetNames[] = {
-    "btAccept",  "btRefuse",  "BtGo",        "WinContinue",  "WinRetry",
-    "LostRetry", "LostAbort", "PauseResume", "PauseRespawn", "MissionsClose",
+    "btAccept",  "btRefuse",    "BtGo",         "WinContinue",   "WinRetry",         "LostRetry",
+    "LostAbort", "PauseResume", "PauseRespawn", "MissionsClose", "AchievementClose",
 };
 static_assert(std::size(widgetNames) == static_cast<std::size_t>(GameScreen::Widget::Count));
 
@@ -35,7 +37,13 @@ void Lookup(engine::Ref<T>& ref, const char* object) {
 }  // namespace
 
 void GameScreen::Refresh() {
-    for (int i = 0; i < static_cast<int>(Widget::Count); ++i) Lookup(widgets_[i], widgetNames[i]);
+    if (!dialogs_) dialogs_ = ManageDialog::Find();
+    // The celebration's button comes and goes with it: looked for only while one is up.
+    const bool celebrating = dialogs_ && dialogs_->activeAchievement;
+    for (int i = 0; i < static_cast<int>(Widget::Count); ++i) {
+        if (i != static_cast<int>(Widget::AchievementClose) || celebrating)
+            Lookup(widgets_[i], widgetNames[i]);
+    }
     if (!beacon_) beacon_ = engine::GameObject::FindObjectOfType<ArrestBeacon>(true);
     RefreshMission();
     if (!car_) car_ = engine::GameObject::Find("Player");
@@ -44,6 +52,7 @@ void GameScreen::Refresh() {
     if (car_ && !controller_) controller_ = car_->GetComponent<VehicleController>();
     Lookup(lightsButton_, "BreakButton");
     if (!controls_) controls_ = engine::GameObject::Find("AllControls");
+    if (!qualitySlider_) qualitySlider_ = engine::GameObject::Find("SliderQuality");
 }
 
 engine::Button* GameScreen::Find(Widget widget) const {
@@ -121,6 +130,11 @@ std::optional<CarView> GameScreen::Car() const {
     view.upright = t->up().y > 0.3f;
     if (controller_) view.steering = controller_->steering;
     return view;
+}
+
+std::optional<engine::Rect> GameScreen::QualitySlider() const {
+    if (!qualitySlider_ || !qualitySlider_->activeInHierarchy()) return {};
+    return engine::RectTransform::Of(qualitySlider_.get())->screenRect();
 }
 
 bool GameScreen::LightsOn() const {

@@ -22,6 +22,7 @@ class Clignote;
 class CarPhysics;
 class GuiButton;
 class GyroManage;
+class ManageDialog;
 class VehicleController;
 
 // What a player of the city sees, read from the scene without touching any game logic: the
@@ -41,6 +42,7 @@ public:
         PauseResume,
         PauseRespawn,
         MissionsClose,
+        AchievementClose,
         Count
     };
 
@@ -73,6 +75,8 @@ public:
     bool ControlsShown() const;
     // The lights button's touch area, bottom-left screen pixels.
     std::optional<engine::Rect> LightsButton() const;
+    // The pause dialog's quality slider, bottom-left screen pixels, while it is shown.
+    std::optional<engine::Rect> QualitySlider() const;
 
 private:
     void RefreshMission();
@@ -91,4 +95,6 @@ private:
     engine::Ref<VehicleController> controller_;
     engine::Ref<GuiButton> lightsButton_;
     engine::Ref<engine::GameObject> controls_;
+    engine::Ref<engine::GameObject> qualitySlider_;
+    engine::Ref<ManageDialog> dialogs_;
 };
