@@ -72,6 +72,24 @@ TEST_F(BootTest, BadOptionExitsWithUsage) {
     EXPECT_EQ(WEXITSTATUS(Run("--no-such-option")), 2);
 }
 
+TEST_F(BootTest, BadQualityFrameRateOrLanguageTableExitsWithCodeTwo) {
+    const std::string cases[] = {"--quality ultra", "--frame-rate 0", "--frame-rate 300",
+                                 "--lang-table " + (dir_ / "no-such-table").string()};
+    for (const std::string& c : cases) EXPECT_EQ(WEXITSTATUS(Run(c)), 2) << c;
+}
+
+// The preset is stored as the slider stores it, and a stored one out of range is used as it is:
+// the city's presets read it as high.
+TEST_F(BootTest, TheQualityOptionIsStoredBeforeTheCityReadsIt) {
+    ASSERT_EQ(Run("--scene FreeFlight --quality low"), 0);
+    EXPECT_EQ(SavedText("quality"), "-1");
+    EXPECT_NE(Trace().find(R"("event":"quality","quality":-1,"level":0,"farClip":500)"),
+              std::string::npos)
+        << Trace();
+    ASSERT_EQ(Run("--scene FreeFlight"), 0) << "the stored preset stays";
+    EXPECT_NE(Trace().find(R"("quality":-1,"level":0)"), std::string::npos);
+}
+
 TEST_F(BootTest, AMalformedDateOrInputScriptExitsWithCodeTwo) {
     const fs::path bad = dir_ / "bad.jsonl";
     std::ofstream(bad) << "{\"t\":0.5,\"tap\":\"btNext\"}\n{\"t\":1,\"tap\":\n";

@@ -60,7 +60,9 @@ TEST(AutoplayRunTest, SameSeedSameTraceByteForByte) {
         const char* name;
         std::vector<std::string> extra;
     };
-    const Case cases[] = {{"driving", {}}, {"with random inputs", {"--random-inputs"}}};
+    const Case cases[] = {{"driving", {}},
+                          {"with random inputs", {"--random-inputs"}},
+                          {"at 20 frames a second", {"--frame-rate", "20"}}};
     for (const Case& c : cases) {
         const PlayedRun first = Autoplay(150.0, 7, c.extra);
         const PlayedRun second = Autoplay(150.0, 7, c.extra);

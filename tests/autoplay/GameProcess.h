@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -58,10 +59,15 @@ public:
         return result;
     }
 
+    // A path no earlier run has left anything at: process ids come round again on a busy
+    // machine, and a saved game left by another process under the same name would be played on.
     static std::string TempFile(const std::string& what) {
         static int serial = 0;
-        return ::testing::TempDir() + "citypatrol-" + std::to_string(::getpid()) + "-" +
-               std::to_string(++serial) + "-" + what;
+        const std::string path = ::testing::TempDir() + "citypatrol-" + std::to_string(::getpid()) +
+                                 "-" + std::to_string(++serial) + "-" + what;
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+        return path;
     }
 
     static std::string Read(const std::string& path) {
