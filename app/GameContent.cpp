@@ -3,6 +3,7 @@
 #include "core/CoreContent.h"
 #include "minigame/MiniGameContent.h"
 #include "scenes/FreeFlightContent.h"
+#include "scenes/GarageSceneContent.h"
 #include "services/ServicesContent.h"
 #include "vehicle/VehicleContent.h"
 #include "world/WorldContent.h"
@@ -14,4 +15,5 @@ void RegisterGameContent() {
     RegisterVehicleContent();
     RegisterFreeFlightContent();
     RegisterMiniGameContent();
+    RegisterGarageSceneContent();
 }

@@ -23,10 +23,11 @@ public:
     static engine::GameObject* Build(std::shared_ptr<engine::Sprite> minimap);
     // The panel a star shows when it pays: its own canvas with the two lines of a FindBonus.
     static engine::GameObject* BonusPanel();
+    // The message line (Config::myToast) on its own canvas over everything; the garage has one too.
+    static void BuildToast();
 
 private:
     static engine::GameObject* BuildControls(engine::GameObject* canvas);
     static void BuildPads(engine::GameObject* allControls);
     static void BuildMap(engine::GameObject* allControls, std::shared_ptr<engine::Sprite> minimap);
-    static void BuildToast();
 };

@@ -1,11 +1,9 @@
 #include "vehicle/CarPhysics.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "core/Config.h"
 #include "core/Utils.h"
-#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -235,14 +233,8 @@ void CarPhysics::SetMainTexture() {
         return;
     }
     engine::Material& material = *materials[info->matIndex];
-    if (!info->ID.empty()) {
-        const std::filesystem::path path =
-            std::filesystem::path(engine::Application::persistentDataPath()) / (info->ID + ".jpg");
-        if (auto paint = PaintFile::Load(path)) {
-            material.SetMainTexture(std::move(paint));
-            if (Config::DEBUG) Utils::Log("Load texture from Disk");
-        }
-    }
+    if (!info->ID.empty() && PaintFile::Apply(material, info->ID, nullptr) && Config::DEBUG)
+        Utils::Log("Load texture from Disk");
     const std::string cube = "renderer/cuberenderer" + std::to_string(Config::RENDERER);
     if (auto reflection = engine::Resources::Load<engine::Cubemap>(cube))
         material.SetTexture("_Cube", std::move(reflection));

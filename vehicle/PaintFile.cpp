@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Trace.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -20,16 +24,43 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& p
                                      std::istreambuf_iterator<char>());
 }
 
+// "car3" is car 3; an ID of another shape has no number.
+int CarNumber(const std::string& carId) {
+    if (carId.rfind("car", 0) != 0) return 0;
+    try {
+        return std::stoi(carId.substr(3));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void TraceBody(const std::string& carId, bool fromFile, const engine::Texture* texture,
+               const std::string& reason) {
+    engine::Trace::Emit("body")
+        .Int("car", CarNumber(carId))
+        .Str("scene", engine::SceneManager::GetActiveScene().name())
+        .Str("source", fromFile ? "file" : "default")
+        .Int("width", texture ? texture->width() : 0)
+        .Int("height", texture ? texture->height() : 0)
+        .Str("reason", reason);
+}
+
 }  // namespace
 
-std::shared_ptr<engine::Texture2D> PaintFile::Load(const std::filesystem::path& path) {
+std::filesystem::path PaintFile::PathOf(const std::string& carId) {
+    return std::filesystem::path(engine::Application::persistentDataPath()) / (carId + ".jpg");
+}
+
+std::shared_ptr<engine::Texture2D> PaintFile::Load(const std::filesystem::path& path,
+                                                   std::string& reason) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         engine::Debug::Log("no painted body at " + path.string() + "; the car keeps its own paint");
+        reason = "no file";
         return nullptr;
     }
     const std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
-    std::string reason = "cannot be read";
+    reason = "cannot be read";
     std::optional<engine::DecodedImage> image;
     // The painting tool writes JPEG only; anything else under that name is not ours.
     if (bytes && engine::ImageCodec::Detect(*bytes) != engine::ImageFormat::Jpeg) {
@@ -42,10 +73,25 @@ std::shared_ptr<engine::Texture2D> PaintFile::Load(const std::filesystem::path& 
                                   "; the car keeps its own paint");
         return nullptr;
     }
+    reason.clear();
     auto texture = std::make_shared<engine::Texture2D>(image->width, image->height,
                                                        engine::TextureFormat::RGB24);
     texture->SetPixels32(image->pixels);
     texture->Apply();
     texture->Compress(false);
     return texture;
+}
+
+bool PaintFile::Apply(engine::Material& material, const std::string& carId,
+                      std::shared_ptr<engine::Texture> fallback) {
+    std::string reason;
+    std::shared_ptr<engine::Texture2D> paint = Load(PathOf(carId), reason);
+    const bool fromFile = paint != nullptr;
+    if (fromFile) {
+        material.SetMainTexture(std::move(paint));
+    } else if (fallback) {
+        material.SetMainTexture(std::move(fallback));
+    }
+    TraceBody(carId, fromFile, material.mainTexture().get(), reason);
+    return fromFile;
 }

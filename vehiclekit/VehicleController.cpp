@@ -343,6 +343,12 @@ void VehicleController::SetSmokeColor(VehicleController& car, int groundIndex,
 
 void VehicleController::ChangeWheelsFromRes(VehicleController& car, int tyre) {
     const std::string path = "tire/Tire" + std::to_string(tyre);
+    // A number with no model must not leave bare wheels: the fitted tyres stay.
+    if (!engine::Resources::HasPrefab(path)) {
+        engine::Debug::LogWarning("VehicleController: no tyre model " + path +
+                                  "; the fitted tyres stay");
+        return;
+    }
     for (const VehicleWheel& w : car.wheels) {
         if (!w.model) continue;
         // A tyre already on its way out (an earlier change this frame) is not the one to remove.
@@ -351,7 +357,9 @@ void VehicleController::ChangeWheelsFromRes(VehicleController& car, int tyre) {
             Destroy(child->gameObject());
             break;
         }
-        engine::GameObject* fitted = engine::Resources::Instantiate(path, w.model);
+        // On the wheel's centre: a tyre keeping its own world pose would lie at the origin.
+        engine::GameObject* fitted = engine::Resources::Instantiate(
+            path, w.model->position(), w.model->rotation(), w.model);
         if (!fitted) continue;
         if (w.model->localPosition().x > 0.0f) {
             Vector3 scale = fitted->transform()->localScale();

@@ -12,9 +12,10 @@ namespace city {
 class CityWorldBuilder {
 public:
     static CityWorld Build(const CityLayout& layout);
+    // The afternoon sun; the garage is lit by it too.
+    static engine::GameObject* Sun(engine::Transform* parent);
 
 private:
-    static engine::GameObject* Sun(engine::Transform* parent);
     static void Sky();
 };
 

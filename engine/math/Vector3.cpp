@@ -2,6 +2,25 @@
 
 namespace engine {
 
+Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
+    t = Mathf::Clamp01(t);
+    const float lengthA = a.magnitude(), lengthB = b.magnitude();
+    if (lengthA < 1e-6f || lengthB < 1e-6f) return Lerp(a, b, t);
+    const Vector3 from = a / lengthA, to = b / lengthB;
+    const float cosine = Mathf::Clamp(Dot(from, to), -1.0f, 1.0f);
+    const float length = lengthA + (lengthB - lengthA) * t;
+    if (cosine > 1.0f - 1e-6f) return Lerp(from, to, t).normalized() * length;
+    // The direction in the plane of both that is square to `from`; for opposite vectors any
+    // square direction will do.
+    Vector3 side = to - from * cosine;
+    if (side.sqrMagnitude() < 1e-12f) {
+        side = Cross(from, std::fabs(from.x) < 0.9f ? right() : up());
+    }
+    side = side.normalized();
+    const float angle = std::acos(cosine) * t;
+    return (from * std::cos(angle) + side * std::sin(angle)) * length;
+}
+
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
     const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denominator < 1e-15f) return 0.0f;

@@ -75,6 +75,9 @@ struct Vector3 {
         return m <= maxDelta || m == 0.0f ? target : current + d / m * maxDelta;
     }
     // Unsigned angle between two directions, in degrees.
+    // Turns `a` towards `b` about the origin by the share `t` (0..1) of the angle between them,
+    // its length going linearly from |a| to |b|, as a camera swings round a car at the origin.
+    static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
     static float Angle(const Vector3& from, const Vector3& to);
     // Angle from `from` to `to` in degrees, signed by which side of `axis` their cross product lies.
     static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
