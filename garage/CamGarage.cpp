@@ -212,7 +212,8 @@ void CamGarage::MoveCarousel(int direction) {
 void CamGarage::updateCarInfo() {
     CancelInvoke();
     CalculUnlockTime = false;
-    for (auto* object : {gameobjectLock.get(), gameobjectLockTime.get(), btPLAY.get(), btUNLOCK.get()})
+    for (auto* object :
+         {gameobjectLock.get(), gameobjectLockTime.get(), btPLAY.get(), btUNLOCK.get()})
         SetShown(object, false);
     CarInfo* car = ShownCar();
     if (!car) return;
@@ -422,8 +423,8 @@ void CamGarage::SelectCustumView(int step) {
     Play(audioClic.get());
     Play(audioViewMove.get());
     StepView = step;
-    for (auto* canvas : {CanvasCAR.get(), CanvasTIRE.get(), CanvasSMOKE.get(), CanvasBUY.get(),
-                         CanvasADS.get()})
+    for (auto* canvas :
+         {CanvasCAR.get(), CanvasTIRE.get(), CanvasSMOKE.get(), CanvasBUY.get(), CanvasADS.get()})
         SetShown(canvas, false);
     SetShown(CanvasMenu.get(), true);
     orbit.BeginMove(*transform());
@@ -462,8 +463,8 @@ void CamGarage::StepCamera(float dt) {
         return;
     }
     const engine::Transform* anchors[][2] = {{CustumView_Tire.get(), CustumView_TireLook.get()},
-                                            {CustumView_Smoke.get(), CustumView_SmokeLook.get()},
-                                            {CustumView_Buy.get(), CustumView_BuyLook.get()}};
+                                             {CustumView_Smoke.get(), CustumView_SmokeLook.get()},
+                                             {CustumView_Buy.get(), CustumView_BuyLook.get()}};
     const auto& [anchor, look] = anchors[StepView - 1];
     if (!anchor || !look) return;
     if (orbit.StepToAnchor(camera, dt, anchor->position(), look->position()))

@@ -21,8 +21,14 @@ constexpr int menuSortingOrder = 6;
 constexpr int viewSortingOrder = 5;
 
 engine::Button* Plate(GameObject* parent, const char* name, Vector2 at, Vector2 size,
-                      const char* en, const char* zh, std::function<void()> onClick) {
-    return DialogWidgets::Button(parent, name, at, size, en, zh, std::move(onClick));
+                      const char* key, std::function<void()> onClick) {
+    return DialogWidgets::Button(parent, name, at, size, std::string("garage.") + key,
+                                 std::move(onClick));
+}
+
+engine::Text* Caption(GameObject* parent, const char* name, Vector2 at, Vector2 size, int fontSize,
+                      const char* key) {
+    return DialogWidgets::Label(parent, name, at, size, fontSize, std::string("garage.") + key);
 }
 
 }  // namespace
@@ -43,7 +49,7 @@ void GarageCanvasBuilder::Build(CamGarage& garage) {
 void GarageCanvasBuilder::BuildMenu(CamGarage& garage) {
     GameObject* canvas = DialogWidgets::ScaledCanvas(nullptr, "CanvasMenu", menuSortingOrder);
     garage.CanvasMenu = canvas;
-    Plate(canvas, "btBack", {-350.0f, 205.0f}, {84.0f, 44.0f}, "BACK", "返回", [] {
+    Plate(canvas, "btBack", {-350.0f, 205.0f}, {84.0f, 44.0f}, "back", [] {
         if (CamGarage* g = CamGarage::Instance.get()) g->clickBack(0);
     });
     DialogWidgets::Panel(canvas, "Coins", {320.0f, 205.0f}, {140.0f, 40.0f})
@@ -53,22 +59,23 @@ void GarageCanvasBuilder::BuildMenu(CamGarage& garage) {
     DialogWidgets::Picture(canvas, "CoinIcon", {265.0f, 205.0f}, {28.0f, 28.0f}, GarageArt::Coin());
     struct View {
         const char* name;
-        const char* en;
-        const char* zh;
+        const char* key;
         int step;
     };
-    const View views[] = {{"CustumCarBT", "CAR", "车辆", 0},   {"CustumTireBT", "TYRES", "轮胎", 1},
-                          {"CustumSmokeBT", "SMOKE", "烟雾", 2}, {"CustumPaintBT", "PAINT", "喷漆", 4},
-                          {"CustumBuyBT", "SHOP", "商店", -1}};
+    const View views[] = {{"CustumCarBT", "view.car", 0},
+                          {"CustumTireBT", "view.tire", 1},
+                          {"CustumSmokeBT", "view.smoke", 2},
+                          {"CustumPaintBT", "view.paint", 4},
+                          {"CustumBuyBT", "view.shop", -1}};
     float x = -170.0f;
     for (const View& view : views) {
         const int step = view.step;
         // The shop button is there, as on the phone, but opens nothing.
-        engine::Button* button = Plate(canvas, view.name, {x, 205.0f}, {80.0f, 40.0f}, view.en,
-                                       view.zh, [step] {
-                                           CamGarage* g = CamGarage::Instance.get();
-                                           if (g && step >= 0) g->SelectCustumView(step);
-                                       });
+        engine::Button* button =
+            Plate(canvas, view.name, {x, 205.0f}, {80.0f, 40.0f}, view.key, [step] {
+                CamGarage* g = CamGarage::Instance.get();
+                if (g && step >= 0) g->SelectCustumView(step);
+            });
         if (step == 0) garage.viewMoveCarBT = button;
         if (step == 1) garage.viewMoveTireBT = button;
         if (step == 2) garage.viewMoveSmokeBT = button;
@@ -82,11 +89,10 @@ void GarageCanvasBuilder::BuildMenu(CamGarage& garage) {
 void GarageCanvasBuilder::BuildCarView(CamGarage& garage) {
     GameObject* canvas = DialogWidgets::ScaledCanvas(nullptr, "CanvasCAR", viewSortingOrder);
     garage.CanvasCAR = canvas;
-    Plate(canvas, "btPrev", {-355.0f, 10.0f}, {60.0f, 90.0f}, "<", "<",
+    Plate(canvas, "btPrev", {-355.0f, 10.0f}, {60.0f, 90.0f}, "prev",
           OnGarage(&CamGarage::PreviousCar));
-    Plate(canvas, "btNext", {355.0f, 10.0f}, {60.0f, 90.0f}, ">", ">",
-          OnGarage(&CamGarage::NextCar));
-    garage.btPLAY = Plate(canvas, "btPLAY", {300.0f, -185.0f}, {150.0f, 56.0f}, "PLAY", "开始", [] {
+    Plate(canvas, "btNext", {355.0f, 10.0f}, {60.0f, 90.0f}, "next", OnGarage(&CamGarage::NextCar));
+    garage.btPLAY = Plate(canvas, "btPLAY", {300.0f, -185.0f}, {150.0f, 56.0f}, "play", [] {
                         if (CamGarage* g = CamGarage::Instance.get()) g->clickBack(1);
                     })->gameObject();
     BuildBars(garage, canvas);
@@ -101,21 +107,20 @@ void GarageCanvasBuilder::BuildBars(CamGarage& garage, GameObject* canvas) {
     bars->GetComponent<engine::Image>()->SetRaycastTarget(false);
     struct Bar {
         const char* name;
-        const char* en;
-        const char* zh;
+        const char* key;
         engine::Ref<engine::Image>* field;
     };
-    const Bar rows[] = {{"progressAcc", "Acceleration", "加速", &garage.progressAcc},
-                        {"progressSpeed", "Top speed", "极速", &garage.progressSpeed},
-                        {"progressHand", "Handling", "操控", &garage.progressHand}};
+    const Bar rows[] = {{"progressAcc", "acc", &garage.progressAcc},
+                        {"progressSpeed", "speed", &garage.progressSpeed},
+                        {"progressHand", "hand", &garage.progressHand}};
     float y = 32.0f;
     for (const Bar& row : rows) {
-        DialogWidgets::Label(bars, "Label", {-55.0f, y}, {110.0f, 26.0f}, 15, row.en, row.zh);
+        Caption(bars, "Label", {-55.0f, y}, {110.0f, 26.0f}, 15, row.key);
         DialogWidgets::Panel(bars, "Track", {55.0f, y}, {100.0f, 12.0f},
                              engine::Color(1.0f, 1.0f, 1.0f, 0.2f))
             ->SetRaycastTarget(false);
-        engine::Image* fill =
-            DialogWidgets::Panel(bars, row.name, {55.0f, y}, {100.0f, 12.0f}, DialogWidgets::accentColor);
+        engine::Image* fill = DialogWidgets::Panel(bars, row.name, {55.0f, y}, {100.0f, 12.0f},
+                                                   DialogWidgets::accentColor);
         fill->SetRaycastTarget(false);
         fill->SetType(engine::Image::Type::Filled);
         fill->SetFillMethod(engine::FillMethod::Horizontal);
@@ -126,23 +131,23 @@ void GarageCanvasBuilder::BuildBars(CamGarage& garage, GameObject* canvas) {
 
 void GarageCanvasBuilder::BuildLocks(CamGarage& garage, GameObject* canvas) {
     GameObject* lock =
-        DialogWidgets::Panel(canvas, "gameobjectLock", {0.0f, -150.0f}, {210.0f, 56.0f})->gameObject();
+        DialogWidgets::Panel(canvas, "gameobjectLock", {0.0f, -150.0f}, {210.0f, 56.0f})
+            ->gameObject();
     lock->GetComponent<engine::Image>()->SetRaycastTarget(false);
     DialogWidgets::Picture(lock, "LockIcon", {-75.0f, 0.0f}, {36.0f, 36.0f}, GarageArt::Lock());
     DialogWidgets::Picture(lock, "CoinIcon", {-35.0f, 0.0f}, {26.0f, 26.0f}, GarageArt::Coin());
     garage.txtStarU = DialogWidgets::Field(lock, "txtStarU", {40.0f, 0.0f}, {120.0f, 40.0f}, 24);
     garage.gameobjectLock = lock;
-    GameObject* wait = DialogWidgets::Panel(canvas, "gameobjectLockTime", {0.0f, -150.0f},
-                                            {250.0f, 70.0f})
-                           ->gameObject();
+    GameObject* wait =
+        DialogWidgets::Panel(canvas, "gameobjectLockTime", {0.0f, -150.0f}, {250.0f, 70.0f})
+            ->gameObject();
     wait->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    DialogWidgets::Label(wait, "WaitLabel", {0.0f, 18.0f}, {240.0f, 24.0f}, 15,
-                         "Unlocks by itself in", "等待解锁");
+    Caption(wait, "WaitLabel", {0.0f, 18.0f}, {240.0f, 24.0f}, 15, "wait");
     garage.txtTimeUnlock =
         DialogWidgets::Field(wait, "txtTimeUnlock", {0.0f, -12.0f}, {240.0f, 32.0f}, 24);
     garage.gameobjectLockTime = wait;
-    garage.btUNLOCK = Plate(canvas, "btUNLOCK", {0.0f, -205.0f}, {170.0f, 40.0f}, "UNLOCK",
-                            "解锁", OnGarage(&CamGarage::clickUnlockCar))
+    garage.btUNLOCK = Plate(canvas, "btUNLOCK", {0.0f, -205.0f}, {170.0f, 40.0f}, "unlock",
+                            OnGarage(&CamGarage::clickUnlockCar))
                           ->gameObject();
 }
 
@@ -158,19 +163,17 @@ void GarageCanvasBuilder::BuildPoints(CamGarage& garage, GameObject* canvas) {
 }
 
 void GarageCanvasBuilder::BuildOffers(CamGarage& garage, GameObject* canvas) {
-    Plate(canvas, "btCoinReward", {300.0f, 130.0f}, {160.0f, 38.0f}, "+2000 $ VIDEO",
-          "+2000 金币", OnGarage(&CamGarage::getcoinreward));
-    Plate(canvas, "btRandomCar", {300.0f, 85.0f}, {160.0f, 38.0f}, "FREE CAR", "免费车辆",
+    Plate(canvas, "btCoinReward", {300.0f, 130.0f}, {160.0f, 38.0f}, "coinreward",
+          OnGarage(&CamGarage::getcoinreward));
+    Plate(canvas, "btRandomCar", {300.0f, 85.0f}, {160.0f, 38.0f}, "randomcar",
           OnGarage(&CamGarage::UnlockCar));
-    GameObject* panel = DialogWidgets::Panel(canvas, "FreeclickUnlockCarpanel", {0.0f, 40.0f},
-                                             {340.0f, 140.0f})
-                            ->gameObject();
-    DialogWidgets::Label(panel, "Offer", {0.0f, 30.0f}, {320.0f, 50.0f}, 17,
-                         "Not enough coins: watch a video to unlock this car",
-                         "金币不足：观看视频解锁这辆车");
-    Plate(panel, "btFreeUnlockCar", {0.0f, -35.0f}, {200.0f, 42.0f}, "WATCH VIDEO", "看视频解锁",
+    GameObject* panel =
+        DialogWidgets::Panel(canvas, "FreeclickUnlockCarpanel", {0.0f, 40.0f}, {340.0f, 140.0f})
+            ->gameObject();
+    Caption(panel, "Offer", {0.0f, 30.0f}, {320.0f, 50.0f}, 17, "freeunlock.offer");
+    Plate(panel, "btFreeUnlockCar", {0.0f, -35.0f}, {200.0f, 42.0f}, "freeunlock.watch",
           OnGarage(&CamGarage::FreeclickUnlockCar));
-    Plate(panel, "btFreeUnlockClose", {150.0f, 50.0f}, {32.0f, 32.0f}, "X", "X",
+    Plate(panel, "btFreeUnlockClose", {150.0f, 50.0f}, {32.0f, 32.0f}, "close",
           [panel = engine::Ref<GameObject>(panel)] {
               if (panel) panel->SetActive(false);
           });
@@ -180,7 +183,7 @@ void GarageCanvasBuilder::BuildOffers(CamGarage& garage, GameObject* canvas) {
 void GarageCanvasBuilder::BuildShop(CamGarage& garage) {
     GameObject* canvas = DialogWidgets::ScaledCanvas(nullptr, "CanvasBUY", viewSortingOrder);
     garage.CanvasBUY = canvas;
-    engine::Button* rate = Plate(canvas, "RatePanel", {0.0f, -120.0f}, {220.0f, 50.0f},
-                                 "RATE THE GAME", "给游戏评分", OnGarage(&CamGarage::OnClickRate));
+    engine::Button* rate = Plate(canvas, "RatePanel", {0.0f, -120.0f}, {220.0f, 50.0f}, "rate",
+                                 OnGarage(&CamGarage::OnClickRate));
     canvas->AddComponent<BuyMenu>()->RatePanel = rate;
 }

@@ -15,7 +15,8 @@ engine::Quaternion Looking(const engine::Vector3& from, const engine::Vector3& a
 
 engine::Vector3 GarageOrbit::OrbitPosition() const {
     const float elevation = AngleDefault * engine::Mathf::Deg2Rad;
-    const engine::Vector3 backwardUp = engine::Vector3(0.0f, std::sin(elevation), -1.0f).normalized();
+    const engine::Vector3 backwardUp =
+        engine::Vector3(0.0f, std::sin(elevation), -1.0f).normalized();
     return Target + engine::Quaternion::Euler(rotateView) * backwardUp * distance;
 }
 

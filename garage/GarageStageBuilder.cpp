@@ -73,8 +73,8 @@ CamGarage* GarageStageBuilder::BuildCamera() {
     auto* garage = object->AddComponent<CamGarage>();
     // Where the orbit starts, so the first frame already shows the car.
     object->transform()->SetPosition(garage->orbit.OrbitPosition());
-    object->transform()->SetRotation(engine::Quaternion::LookRotation(
-        GarageOrbit::Target - garage->orbit.OrbitPosition()));
+    object->transform()->SetRotation(
+        engine::Quaternion::LookRotation(GarageOrbit::Target - garage->orbit.OrbitPosition()));
     return garage;
 }
 

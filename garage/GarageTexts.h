@@ -11,7 +11,9 @@ public:
     static bool Chinese();
     static std::string Pick(const char* en, const char* zh);
 
-    static std::string CarNoCoins() { return Pick("You have not enough Coins !", "你没有足够的金币解锁车辆！"); }
+    static std::string CarNoCoins() {
+        return Pick("You have not enough Coins !", "你没有足够的金币解锁车辆！");
+    }
     static std::string CarUnlocked() { return Pick("Car unlocked !", "车辆解锁成功！"); }
     static std::string RandomCarUnlocked() {
         return Pick("A car was unlocked for you: see it in the car selection",

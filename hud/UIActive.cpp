@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "garage/RandomCar.h"
 #include "services/Constant.h"
 #include "services/RewardedOffer.h"
 #include "vehiclekit/VehicleController.h"
@@ -44,6 +45,10 @@ void UIActive::RewardSpeed() {
     } else {
         engine::Debug::LogWarning("UIActive: no player car to speed up");
     }
+}
+
+void UIActive::RewardCars() {
+    RandomCar::Offer();
 }
 
 void UIActive::RewardCoin() {

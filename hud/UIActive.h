@@ -14,6 +14,8 @@ public:
     // Reward buttons; each grants only once its rewarded video has been watched.
     void RewardSpeed();
     void RewardCoin();
+    // The garage's free car, granted with no garage loaded.
+    void RewardCars();
 
     // The panel under "GuiManager", inactive or not; null outside the city.
     static UIActive* Find();

@@ -68,6 +68,14 @@ void RewardSpeed() {
     }
 }
 
+void RewardCars() {
+    if (UIActive* rewards = UIActive::Find()) {
+        rewards->RewardCars();
+    } else {
+        engine::Debug::LogWarning("CallPanelBuilder: no reward panel for the free car");
+    }
+}
+
 void ArrestExtraTime() {
     if (ArrestationMain* arrest = ArrestationMain::Instance.get()) arrest->gettime();
 }
@@ -182,6 +190,7 @@ void CallPanelBuilder::BuildRewardButtons(ManageMission& manager) {
     const Offer offers[] = {
         {"CoinButton", "offer.coins", RewardCoin, &manager.CoinButton},
         {"SpeedButton", "offer.speed", RewardSpeed, &manager.SpeedButton},
+        {"CarButton", "offer.car", RewardCars, &manager.CarButton},
         {"GetTimeButton", "offer.time", ArrestExtraTime, &manager.GetTimeButton},
         {"GetTimeButton2", "offer.time", GoalExtraTime, &manager.GetTimeButton2},
         {"GetTimeButton3", "offer.time", SpeedExtraTime, &manager.GetTimeButton3},
@@ -195,6 +204,8 @@ void CallPanelBuilder::BuildRewardButtons(ManageMission& manager) {
         button->gameObject()->SetActive(false);
         *offer.field = button->gameObject();
         // The time offers share one place: only one kind of mission runs at a time.
-        if (offer.field == &manager.CoinButton || offer.field == &manager.SpeedButton) y += 38.0f;
+        const bool own = offer.field == &manager.CoinButton ||
+                         offer.field == &manager.SpeedButton || offer.field == &manager.CarButton;
+        if (own) y += 38.0f;
     }
 }

@@ -198,6 +198,7 @@ void ManageMission::onClickLaunchMission() {
     UpdateButton3();
     if (CoinButton) CoinButton->SetActive(true);
     if (SpeedButton) SpeedButton->SetActive(true);
+    if (CarButton) CarButton->SetActive(true);
     engine::Trace::Emit("launch")
         .Str("mission", MissionObjectName(call->PrefabID))
         .Int("id", call->ID);
@@ -430,8 +431,8 @@ bool ManageMission::CheckForAnyPlayer() {
 
 void ManageMission::HideRewardButtons() {
     for (engine::GameObject* button :
-         {CoinButton.get(), SpeedButton.get(), GetTimeButton.get(), GetTimeButton2.get(),
-          GetTimeButton3.get()}) {
+         {CoinButton.get(), SpeedButton.get(), CarButton.get(), GetTimeButton.get(),
+          GetTimeButton2.get(), GetTimeButton3.get()}) {
         if (button) button->SetActive(false);
     }
 }

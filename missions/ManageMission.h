@@ -43,6 +43,7 @@ public:
 
     engine::Ref<engine::GameObject> CoinButton;
     engine::Ref<engine::GameObject> SpeedButton;
+    engine::Ref<engine::GameObject> CarButton;
     engine::Ref<engine::GameObject> GetTimeButton;   // arrest missions
     engine::Ref<engine::GameObject> GetTimeButton2;  // drive-to-goal missions
     engine::Ref<engine::GameObject> GetTimeButton3;  // reach-speed missions

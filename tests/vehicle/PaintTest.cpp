@@ -80,6 +80,13 @@ TEST_F(PaintTest, BodyWearsThePaintFileOrKeepsItsOwnWithOneLogLine) {
          std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2), true, false},
         {"garbage", std::vector<std::uint8_t>(500, 0x5a), true, false},
         {"an empty file", {}, true, false},
+        {"a PNG", engine::ImageCodec::EncodePng(std::vector<engine::Color32>(64, {1, 2, 3, 255}), 8, 8),
+         true, false},
+        {"over the size limit",
+         engine::ImageCodec::EncodeJpeg(
+             std::vector<engine::Color32>((engine::ImageCodec::kMaxDimension + 8) * 2, {9, 9, 9, 255}),
+             engine::ImageCodec::kMaxDimension + 8, 2, 80),
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,6 +107,13 @@ TEST_F(PaintTest, BodyWearsThePaintFileOrKeepsItsOwnWithOneLogLine) {
                 paintLines += log.lines[i].find("car3.jpg") != std::string::npos ? 1 : 0;
             }
             EXPECT_EQ(paintLines, 1);
+        }
+        if (c.write) {
+            std::ifstream in(folder / "car3.jpg", std::ios::binary);
+            EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                                std::istreambuf_iterator<char>()),
+                      c.bytes)
+                << "the file is left alone";
         }
         engine::Object::DestroyImmediate(engine::GameObject::Find("Player"));
     }

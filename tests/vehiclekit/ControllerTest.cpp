@@ -152,6 +152,14 @@ TEST_F(CarTest, ChangeWheelsFromResFitsTheTyreAndMirrorsItOnTheRight) {
         const engine::Transform* tyre = w.model->GetChild(0);
         EXPECT_EQ(tyre->gameObject()->name(), "Tire4");
         EXPECT_EQ(tyre->localScale().x, w.model->localPosition().x > 0 ? -1.0f : 1.0f);
+        EXPECT_LT(Vector3::Distance(tyre->position(), w.model->position()), 1e-4f)
+            << "on the wheel's centre, not where the prefab was built";
+    }
+    VehicleController::ChangeWheelsFromRes(*car, 99);
+    runtime.Frame();
+    for (const VehicleWheel& w : car->wheels) {
+        ASSERT_EQ(w.model->childCount(), 1) << "a number with no model keeps the fitted tyre";
+        EXPECT_EQ(w.model->GetChild(0)->gameObject()->name(), "Tire4");
     }
 }
 

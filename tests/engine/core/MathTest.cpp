@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 namespace {
@@ -28,6 +31,31 @@ TEST(QuaternionTest, EulerAnglesRoundTrip) {
 TEST(QuaternionTest, LookRotationFacesTheDirection) {
     const Vector3 dir = Vector3{3, -1, 2}.normalized();
     ExpectNear(Quaternion::LookRotation(dir) * Vector3::forward(), dir);
+}
+
+TEST(Vector3SlerpTest, SwingsRoundTheOriginAndBlendsTheLength) {
+    struct Case {
+        Vector3 a, b;
+        float t;
+        Vector3 expected;
+    };
+    const float h = std::sqrt(0.5f);
+    const Case cases[] = {
+        {{1, 0, 0}, {0, 0, 1}, 0.5f, {h, 0, h}},
+        {{2, 0, 0}, {0, 0, 4}, 0.5f, {3 * h, 0, 3 * h}},
+        {{1, 0, 0}, {0, 0, 1}, 0.0f, {1, 0, 0}},
+        {{1, 0, 0}, {0, 0, 1}, 1.0f, {0, 0, 1}},
+        {{1, 0, 0}, {0, 0, 1}, 2.0f, {0, 0, 1}},
+        {{0, 0, 3}, {0, 0, 5}, 0.5f, {0, 0, 4}},
+        {{0, 0, 0}, {0, 2, 0}, 0.25f, {0, 0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 got = Vector3::Slerp(c.a, c.b, c.t);
+        EXPECT_LT(Vector3::Distance(got, c.expected), 1e-5f) << c.t;
+    }
+    const Vector3 half = Vector3::Slerp({1, 0, 0}, {-1, 0, 0}, 0.5f);
+    EXPECT_NEAR(half.magnitude(), 1.0f, 1e-5f) << "opposite vectors swing round, not through 0";
+    EXPECT_NEAR(half.x, 0.0f, 1e-5f);
 }
 
 }  // namespace
