@@ -15,11 +15,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Cubemap.h"
 #include "garage/CarInfo.h"
+#include "garage/GarageMessage.h"
 #include "garage/GarageTexts.h"
 #include "garage/GarageTrace.h"
 #include "garage/RandomCar.h"
 #include "garage/UnlockClock.h"
-#include "hud/Toast.h"
 #include "services/Constant.h"
 #include "services/RewardedOffer.h"
 #include "vehicle/PaintFile.h"
@@ -315,11 +315,6 @@ void CamGarage::RefreshCoinUI() {
 
 // ---- unlocks -------------------------------------------------------------------------------
 
-void CamGarage::Toast(const std::string& message) {
-    if (Constant* channel = Constant::instance.get()) channel->showTip(message);
-    if (::Toast* toast = Config::myToast.get()) toast->showToast(message);
-}
-
 // The flag, the choice and the payment reach the store in one save: a kill between two saves
 // would hand out a car for nothing.
 void CamGarage::GrantShownCar(const char* by, int price) {
@@ -338,7 +333,7 @@ void CamGarage::clickUnlockCar() {
     if (!car || ShownLock().state != CarLock::State::Locked) return;
     if (Config::COINS < car->StarToUnlock) {
         GarageTrace::NoCoins("car", currentCar + 1, car->StarToUnlock);
-        Toast(GarageTexts::CarNoCoins());
+        GarageMessage::Show(GarageTexts::CarNoCoins());
         SetShown(FreeclickUnlockCarpanel.get(), true);
         return;
     }
@@ -346,7 +341,7 @@ void CamGarage::clickUnlockCar() {
     PrefKeys::coins.Set(Config::COINS);
     RefreshCoinUI();
     GrantShownCar("coins", car->StarToUnlock);
-    Toast(GarageTexts::CarUnlocked());
+    GarageMessage::Show(GarageTexts::CarUnlocked());
     Play(audioIAP.get());
 }
 

@@ -102,7 +102,6 @@ private:
     void SetViewButtons(bool interactable, bool carOnly = false);
     void ChooseCar(int number);
     void GrantShownCar(const char* by, int price);
-    void Toast(const std::string& message);
     void StepCamera(float dt);
     void StepDrag();
     void StepSmoke(float dt);

@@ -81,7 +81,7 @@ CamGarage* GarageStageBuilder::BuildCamera() {
 // The tyre view looks at the front left wheel, the smoke view at the tail, the shop from high
 // up in front.
 void GarageStageBuilder::BuildAnchors(CamGarage& garage) {
-    garage.CustumView_Tire = Anchor("CustumView_Tire", {-2.6f, 0.75f, 2.6f});
+    garage.CustumView_Tire = Anchor("CustumView_Tire", {-3.3f, 0.9f, 3.3f});
     garage.CustumView_TireLook = Anchor("CustumView_TireLook", {-0.8f, 0.35f, 1.3f});
     garage.CustumView_Smoke = Anchor("CustumView_Smoke", {-2.4f, 1.3f, -5.2f});
     garage.CustumView_SmokeLook = Anchor("CustumView_SmokeLook", {0.0f, 0.4f, -1.2f});

@@ -6,6 +6,7 @@
 #include "garage/CamGarage.h"
 #include "garage/GarageCanvasBuilder.h"
 #include "garage/GarageStageBuilder.h"
+#include "garage/ShopPanelBuilder.h"
 #include "hud/CityHudBuilder.h"
 
 void GarageScene::Build(engine::Scene&) {
@@ -15,5 +16,6 @@ void GarageScene::Build(engine::Scene&) {
     engine::Resources::Instantiate("RewardNode");
     CamGarage* garage = GarageStageBuilder::Build();
     GarageCanvasBuilder::Build(*garage);
+    ShopPanelBuilder::Build(*garage);
     CityHudBuilder::BuildToast();
 }

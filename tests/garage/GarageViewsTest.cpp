@@ -97,6 +97,7 @@ TEST_F(GarageViewsTest, ViewMovesEndWhereTheySayAndFreeTheirButtons) {
                                         Garage().CustumView_Tire->position()),
               1e-3f);
     EXPECT_TRUE(Garage().viewMoveTireBT->interactable());
+    EXPECT_TRUE(Shown("CanvasTIRE"));
     EXPECT_FALSE(Shown("CanvasCAR"));
     Garage().SelectCustumView(3);
     EXPECT_FALSE(Garage().viewMoveCarBT->interactable()) << "locked while moving";
