@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,13 @@ struct Sample {
 // The game logs its resident memory on its own simulated clock; a loaded machine slows the run
 // but cannot move the samples into the boot.
 std::vector<Sample> MemorySamples(const std::string& log) {
-    static const std::regex line(R"(memory: resident (\d+) kB at (\d+) s)");
     std::vector<Sample> samples;
-    for (std::sregex_iterator i(log.begin(), log.end(), line), end; i != end; ++i)
-        samples.push_back({std::atol((*i)[1].str().c_str()), std::atof((*i)[2].str().c_str())});
+    const std::string marker = "memory: resident ";
+    for (std::size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
+        Sample s{};
+        if (std::sscanf(log.c_str() + at + marker.size(), "%ld kB at %lf s", &s.kb, &s.seconds) == 2)
+            samples.push_back(s);
+    }
     return samples;
 }
 
