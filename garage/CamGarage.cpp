@@ -18,6 +18,7 @@
 #include "garage/GarageMessage.h"
 #include "garage/GarageTexts.h"
 #include "garage/GarageTrace.h"
+#include "garage/PaintMenu.h"
 #include "garage/RandomCar.h"
 #include "garage/UnlockClock.h"
 #include "services/Constant.h"
@@ -70,6 +71,7 @@ void CamGarage::Awake() {
     TimeFirstLaunch = UnlockClock::FirstVisit();
     orbit = GarageOrbit{};
     SetShown(gameobjectLockTime.get(), false);
+    if (PaintMenu* painter = myPainter.get()) painter->EndPaint();
     RewardedOffer::SetOnGranted([] {
         if (CamGarage* garage = Instance.get()) garage->RefreshCoinUI();
     });
@@ -417,7 +419,11 @@ void CamGarage::SelectCustumView(int step) {
     if (step == StepView) return;
     Play(audioClic.get());
     Play(audioViewMove.get());
+    const int from = StepView;
     StepView = step;
+    // However the paint view is left, its engine stops: presses in another view would stamp
+    // the hidden canvas.
+    if (from == 4 && myPainter) myPainter->EndPaint();
     for (auto* canvas :
          {CanvasCAR.get(), CanvasTIRE.get(), CanvasSMOKE.get(), CanvasBUY.get(), CanvasADS.get()})
         SetShown(canvas, false);
@@ -470,7 +476,8 @@ void CamGarage::StepDrag() {
     const bool orbiting = StepView == 0 || StepView == 4;
     if (pointer_.pressed() && orbiting) dragging_ = true;
     if (pointer_.released() || !pointer_.held()) dragging_ = false;
-    if (!dragging_ || pointer_.pressed() || !orbiting) return;
+    const bool painting = myPainter && myPainter->painting();
+    if (!dragging_ || pointer_.pressed() || !orbiting || (StepView == 4 && painting)) return;
     const engine::Vector2 d = pointer_.position() - pointer_.previous();
     orbit.RotateView(-0.05f * d.y, 0.1f * d.x, StepView);
 }

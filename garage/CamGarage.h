@@ -18,6 +18,7 @@
 #include "garage/SmokeShow.h"
 
 class CarInfo;
+class PaintMenu;
 
 // The garage's controller, on its camera: the carousel of the ten cars with their bars and
 // locks, the three ways to unlock a car (coins, a rewarded video, waiting), the shown car's tyres
@@ -40,6 +41,7 @@ public:
     engine::Ref<engine::GameObject> gameobjectLock, gameobjectLockTime, btPLAY, btUNLOCK;
     engine::Ref<engine::GameObject> FreeclickUnlockCarpanel, FPS;
     engine::Ref<engine::AudioSource> audioClic, audioIAP, music;
+    engine::Ref<PaintMenu> myPainter;
 
     // Views.
     engine::Ref<engine::GameObject> CanvasCAR, CanvasTIRE, CanvasSMOKE, CanvasBUY, CanvasADS,

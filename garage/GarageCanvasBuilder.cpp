@@ -10,6 +10,7 @@
 #include "garage/BuyMenu.h"
 #include "garage/CamGarage.h"
 #include "garage/GarageArt.h"
+#include "garage/PaintMenu.h"
 #include "missions/DialogWidgets.h"
 
 namespace {
@@ -74,7 +75,9 @@ void GarageCanvasBuilder::BuildMenu(CamGarage& garage) {
         engine::Button* button =
             Plate(canvas, view.name, {x, 205.0f}, {80.0f, 40.0f}, view.key, [step] {
                 CamGarage* g = CamGarage::Instance.get();
-                if (g && step >= 0) g->SelectCustumView(step);
+                if (!g || step < 0) return;
+                g->SelectCustumView(step);
+                if (step == 4 && g->myPainter) g->myPainter->BeginPaint();
             });
         if (step == 0) garage.viewMoveCarBT = button;
         if (step == 1) garage.viewMoveTireBT = button;

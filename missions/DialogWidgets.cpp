@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "services/LocalizationText.h"
@@ -119,6 +120,22 @@ void DialogWidgets::PinAt(engine::GameObject* object, engine::Vector2 anchor,
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
     object->SetActive(true);
+}
+
+engine::Slider* DialogWidgets::Slider(GameObject* parent, const char* name, Vector2 at,
+                                      Vector2 size) {
+    engine::Image* track = Panel(parent, name, at, size, engine::Color(0.25f, 0.27f, 0.35f, 1.0f));
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    slider->SetTargetGraphic(track);
+    engine::Image* fill = Panel(track->gameObject(), "Fill", {}, {}, buttonColor);
+    fill->SetRaycastTarget(false);
+    engine::RectTransform::Of(fill->gameObject())->SetSizeDelta({0.0f, 0.0f});
+    slider->SetFillRect(engine::RectTransform::Of(fill->gameObject()));
+    engine::Image* handle =
+        Panel(track->gameObject(), "Handle", {}, {18.0f, size.y + 12.0f}, engine::Color::white());
+    handle->SetRaycastTarget(false);
+    slider->SetHandleRect(engine::RectTransform::Of(handle->gameObject()));
+    return slider;
 }
 
 std::shared_ptr<engine::Sprite> DialogWidgets::SpriteOf(const std::string& path) {

@@ -14,6 +14,7 @@ class AudioSource;
 class Button;
 class GameObject;
 class Image;
+class Slider;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -53,6 +54,9 @@ public:
     static engine::Button* Button(engine::GameObject* parent, const char* name, engine::Vector2 at,
                                   engine::Vector2 size, const std::string& key,
                                   std::function<void()> onClick);
+    // A horizontal slider: a track, its fill and a handle.
+    static engine::Slider* Slider(engine::GameObject* parent, const char* name, engine::Vector2 at,
+                                  engine::Vector2 size);
     // The picture of a texture resource; null, with the resource's log line, when missing.
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& path);
     // Pins `object` by its lower left corner to one anchor point of its parent, `position` away

@@ -37,19 +37,7 @@ engine::Toggle* LeftHandToggle(GameObject* panel) {
 }
 
 engine::Slider* QualitySlider(GameObject* panel) {
-    engine::Image* track = W::Panel(panel, "SliderQuality", {optionX, -115.0f}, {220.0f, 22.0f},
-                                    engine::Color(0.25f, 0.27f, 0.35f, 1.0f));
-    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
-    slider->SetTargetGraphic(track);
-    engine::Image* fill = W::Panel(track->gameObject(), "Fill", {}, {}, W::buttonColor);
-    fill->SetRaycastTarget(false);
-    engine::RectTransform::Of(fill->gameObject())->SetSizeDelta({0.0f, 0.0f});
-    slider->SetFillRect(engine::RectTransform::Of(fill->gameObject()));
-    engine::Image* handle =
-        W::Panel(track->gameObject(), "Handle", {}, {18.0f, 34.0f}, engine::Color::white());
-    handle->SetRaycastTarget(false);
-    slider->SetHandleRect(engine::RectTransform::Of(handle->gameObject()));
-    return slider;
+    return W::Slider(panel, "SliderQuality", {optionX, -115.0f}, {220.0f, 22.0f});
 }
 
 }  // namespace

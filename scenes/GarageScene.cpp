@@ -6,6 +6,8 @@
 #include "garage/CamGarage.h"
 #include "garage/GarageCanvasBuilder.h"
 #include "garage/GarageStageBuilder.h"
+#include "garage/PaintPanelBuilder.h"
+#include "garage/PaintStageBuilder.h"
 #include "garage/ShopPanelBuilder.h"
 #include "hud/CityHudBuilder.h"
 
@@ -17,5 +19,6 @@ void GarageScene::Build(engine::Scene&) {
     CamGarage* garage = GarageStageBuilder::Build();
     GarageCanvasBuilder::Build(*garage);
     ShopPanelBuilder::Build(*garage);
+    PaintPanelBuilder::Build(*garage, *PaintStageBuilder::Build(*garage));
     CityHudBuilder::BuildToast();
 }

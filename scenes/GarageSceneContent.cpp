@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "garage/GarageCars.h"
+#include "garage/PaintArt.h"
 #include "scenes/GarageScene.h"
 
 void RegisterGarageSceneContent() {
@@ -10,5 +11,6 @@ void RegisterGarageSceneContent() {
     if (registered) return;
     registered = true;
     GarageCars::Register();
+    PaintArt::RegisterInstances();
     engine::SceneManager::RegisterScene(GarageScene::name, GarageScene::Build);
 }

@@ -1,5 +1,6 @@
 #include "vehicle/PaintFile.h"
 
+#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -24,20 +25,10 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& p
                                      std::istreambuf_iterator<char>());
 }
 
-// "car3" is car 3; an ID of another shape has no number.
-int CarNumber(const std::string& carId) {
-    if (carId.rfind("car", 0) != 0) return 0;
-    try {
-        return std::stoi(carId.substr(3));
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 void TraceBody(const std::string& carId, bool fromFile, const engine::Texture* texture,
                const std::string& reason) {
     engine::Trace::Emit("body")
-        .Int("car", CarNumber(carId))
+        .Int("car", PaintFile::CarNumber(carId))
         .Str("scene", engine::SceneManager::GetActiveScene().name())
         .Str("source", fromFile ? "file" : "default")
         .Int("width", texture ? texture->width() : 0)
@@ -46,6 +37,14 @@ void TraceBody(const std::string& carId, bool fromFile, const engine::Texture* t
 }
 
 }  // namespace
+
+int PaintFile::CarNumber(const std::string& carId) {
+    if (carId.rfind("car", 0) != 0) return 0;
+    int number = 0;
+    const char* end = carId.data() + carId.size();
+    const auto [ptr, error] = std::from_chars(carId.data() + 3, end, number);
+    return error == std::errc() && ptr == end ? number : 0;
+}
 
 std::filesystem::path PaintFile::PathOf(const std::string& carId) {
     return std::filesystem::path(engine::Application::persistentDataPath()) / (carId + ".jpg");

@@ -17,6 +17,8 @@ public:
     PaintFile() = delete;
 
     static std::filesystem::path PathOf(const std::string& carId);
+    // "car3" is car 3; an ID of another shape is 0.
+    static int CarNumber(const std::string& carId);
     // The decoded paint, or null (with one log line, and why in `reason`) when there is no such
     // file or it is not a whole JPEG image.
     static std::shared_ptr<engine::Texture2D> Load(const std::filesystem::path& path,
