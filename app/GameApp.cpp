@@ -18,6 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Milestones.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -48,6 +49,8 @@ bool HasDisplay() {
 }  // namespace
 
 int GameApp::Run() {
+    // The boot split counts from here.
+    if (options_.bench) engine::Milestones::Enable();
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     engine::Random::InitState(options_.seed);

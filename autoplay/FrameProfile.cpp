@@ -6,6 +6,7 @@
 #include "autoplay/AutoplayDriver.h"
 #include "autoplay/MiniGameDriver.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Milestones.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics2d/Physics2DModule.h"
@@ -87,6 +88,8 @@ void FrameProfile::Measured(const engine::Behaviour& behaviour, double seconds) 
 
 void FrameProfile::Frame(double wallSeconds) {
     const bool counted = !sceneChanged_ && !changedBefore_;
+    if (changedBefore_ && !sceneChanged_) MarkFirstFrame();
+    if (counted && frames_ == 0) loopStart_ = engine::Milestones::Instructions();
     changedBefore_ = sceneChanged_;
     sceneChanged_ = false;
     if (counted) {
@@ -104,6 +107,51 @@ void FrameProfile::Frame(double wallSeconds) {
     sampling_ = frames_ % sampleEvery == 0;
 }
 
+// The frame after a built scene's: its objects have started, and the next frame is play.
+void FrameProfile::MarkFirstFrame() {
+    const auto& moments = engine::Milestones::moments();
+    if (!moments.empty() && moments.back().name == engine::Milestones::built)
+        engine::Milestones::Mark(engine::Milestones::firstFrame);
+}
+
+// Start-up (up to the city scene), generation, build and first frame, from the milestones.
+std::string FrameProfile::BootReport() {
+    const auto& m = engine::Milestones::moments();
+    if (m.size() < 4 || m[3].name != engine::Milestones::firstFrame)
+        return "bench: the boot split was not recorded\n";
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "bench: boot to the first city frame %.3f s = start-up %.3f + city generation "
+                  "%.3f + world build %.3f + first frame %.3f\n",
+                  m[3].seconds, m[0].seconds, m[1].seconds - m[0].seconds,
+                  m[2].seconds - m[1].seconds, m[3].seconds - m[2].seconds);
+    std::string report = text;
+    if (!m[3].instructions) return report;
+    const auto g = [](long long n) { return static_cast<double>(n) / 1e9; };
+    std::snprintf(text, sizeof text,
+                  "bench: boot instructions %.3f G = start-up %.3f + city generation %.3f + "
+                  "world build %.3f + first frame %.3f\n",
+                  g(*m[3].instructions), g(*m[0].instructions),
+                  g(*m[1].instructions - *m[0].instructions),
+                  g(*m[2].instructions - *m[1].instructions),
+                  g(*m[3].instructions - *m[2].instructions));
+    return report + text;
+}
+
+std::string FrameProfile::InstructionReport() const {
+    const std::optional<long long> now = engine::Milestones::Instructions();
+    if (!now || !loopStart_) {
+        return "bench: no instruction counter (" + engine::Milestones::counterMissing() +
+               "); wall time only\n";
+    }
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "bench: instructions %.3f G so far, %.0f k a frame of the loop\n",
+                  static_cast<double>(*now) / 1e9,
+                  static_cast<double>(*now - *loopStart_) / 1e3 / static_cast<double>(frames_));
+    return text;
+}
+
 std::string FrameProfile::Report() const {
     if (frames_ == 0 || wall_ <= 0.0) return "bench: no frame of the city was timed\n";
     const double perFrame = 1e6 / static_cast<double>(frames_);
@@ -118,5 +166,5 @@ std::string FrameProfile::Report() const {
                   " + autoplay driver %.1f\n",
                   simulated_, wall_, simulated_ / wall_, frames_, wall_ * perFrame,
                   physics_ * perFrame, traffic * perFrame, game * perFrame, driver * perFrame);
-    return text;
+    return text + BootReport() + InstructionReport();
 }

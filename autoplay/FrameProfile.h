@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -23,7 +24,8 @@ public:
     // One frame of the loop took `wallSeconds`. A frame that replaced the scene, and the next
     // one, which starts the new scene's objects, are left out: they measure the build.
     void Frame(double wallSeconds);
-    // A summary of the counted frames: simulated seconds per wall second and the split.
+    // A summary of the counted frames: simulated seconds per wall second and the split, the
+    // boot's split, and instructions where the CPU counts them.
     std::string Report() const;
 
     bool Wants(const engine::Behaviour& behaviour) override;
@@ -32,6 +34,9 @@ public:
 private:
     enum class Group { Game, Traffic, Driver };
     Group GroupOf(const engine::Behaviour& behaviour);
+    void MarkFirstFrame();
+    static std::string BootReport();
+    std::string InstructionReport() const;
 
     std::unordered_map<std::type_index, Group> groups_;
     FrameProbe::Clock::time_point stepStart_;
@@ -43,5 +48,6 @@ private:
     long frames_ = 0;
     long sampled_ = 0;
     bool sampling_ = true;
+    std::optional<long long> loopStart_;  // instructions at the first counted frame
     double simulated_ = 0.0, wall_ = 0.0, physics_ = 0.0, traffic_ = 0.0, driver_ = 0.0;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "hud/CameraCulling.h"
 #include "hud/CameraMove.h"
+#include "engine/core/Milestones.h"
 #include "hud/CityHudBuilder.h"
 #include "hud/StarsMain.h"
 #include "hud/StarsOne.h"
@@ -47,8 +48,10 @@ std::shared_ptr<engine::Sprite> Minimap() {
 }  // namespace
 
 void FreeFlightScene::Build(engine::Scene&) {
+    engine::Milestones::Mark(engine::Milestones::sceneStart);
     AddStartUp();
     const city::CityLayout& layout = city::CityGenerator::FreeFlight();
+    engine::Milestones::Mark(engine::Milestones::generated);
     const city::CityWorld world = city::CityWorldBuilder::Build(layout);
     WaterChecks::Attach(world);
     CityCulling::Attach(layout, world);
@@ -62,6 +65,7 @@ void FreeFlightScene::Build(engine::Scene&) {
     AddMissions(layout);
     // Last, so that it finds every marked object of the city.
     GameObject::Create("ManageObject")->AddComponent<ManageObject>();
+    engine::Milestones::Mark(engine::Milestones::built);
 }
 
 // The graphics preset and the frame-rate guard.
