@@ -72,6 +72,7 @@ int GameApp::Run() {
     engine::Runtime runtime;
     AddModules(runtime);
     engine::Application::SetHeadless(!windowed_);
+    engine::Application::SetShowsPictures(graphics_ != nullptr);
     if (options_.bench) profile_.Attach(runtime);
     runtime.LoadSceneNow("health");
     Loop();

@@ -1,5 +1,6 @@
 #include "traffic/TrafficLightLamps.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
@@ -35,6 +36,7 @@ void TrafficLightLamps::Attach(const city::CityLayout& layout, const city::CityW
 }
 
 void TrafficLightLamps::Update() {
+    if (!engine::Application::showsPictures()) return;
     wait_ -= engine::Time::deltaTime();
     if (wait_ > 0.0f || !spawner || !spawner->network()) return;
     wait_ = refreshInterval;

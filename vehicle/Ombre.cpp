@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/Utils.h"
+#include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
@@ -46,7 +47,7 @@ void Ombre::Update() {
 }
 
 void Ombre::PlaceShadow() {
-    if (!ombrePlane) return;
+    if (!ombrePlane || !engine::Application::showsPictures()) return;
     const engine::Transform* car = transform();
     const Vector3 origin = car->position() + Vector3::up() * rayHeight;
     engine::RaycastHit ground;

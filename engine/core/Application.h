@@ -15,6 +15,11 @@ public:
     static const std::string& platform() { return platform_; }
     static bool isHeadless() { return headless_; }
     static void SetHeadless(bool headless) { headless_ = headless; }
+    // False when no frame is ever drawn (a headless run without --screenshot): work that only
+    // changes how things look (a shadow's place, a lamp's light) may then be skipped, as long as
+    // nothing the game decides or traces reads it.
+    static bool showsPictures() { return showsPictures_; }
+    static void SetShowsPictures(bool shows) { showsPictures_ = shows; }
     // Asks the current runtime to stop after this frame.
     static void Quit();
 
@@ -23,6 +28,7 @@ private:
     static inline std::string platform_ = "LinuxPlayer";
     static inline int targetFrameRate_ = -1;
     static inline bool headless_ = true;
+    static inline bool showsPictures_ = true;
 };
 
 }  // namespace engine

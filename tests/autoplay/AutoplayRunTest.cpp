@@ -77,6 +77,39 @@ TEST(AutoplayRunTest, SameSeedSameTraceByteForByte) {
     }
 }
 
+// The trace, less what tells the two kinds of run apart on purpose: the multisampling the
+// device's renderer gets.
+std::vector<json> GameEvents(const std::string& path) {
+    std::vector<json> events = ReadTrace(path);
+    for (json& e : events) {
+        if (e["event"] == "quality") e.erase("msaa");
+    }
+    return events;
+}
+
+// A run that draws no picture skips what only shows (the shadow's ray, the lamps); a run that
+// draws every frame (offscreen, for its screenshot) does all of it. Both must play the same game
+// frame for frame.
+TEST(AutoplayRunTest, DrawingEveryFrameOrNoneMakesTheSameTrace) {
+    const PlayedRun blind = Autoplay(20.0, 3);
+    PlayedRun drawn;
+    drawn.tracePath = GameProcess::TempFile("drawn-trace.jsonl");
+    // Mesa's driver leaks a little at exit, which is not ours to report.
+    drawn.process = GameProcess::Run(
+        {"--headless", "--autoplay", "--seconds", "20", "--seed", "3", "--data-dir",
+         GameProcess::TempFile("drawn-data"), "--trace", drawn.tracePath, "--screenshot",
+         GameProcess::TempFile("last.png")},
+        {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+    ASSERT_EQ(blind.process.exitCode, 0) << blind.process.errors;
+    ASSERT_EQ(drawn.process.exitCode, 0) << drawn.process.errors;
+    const std::vector<json> events = GameEvents(blind.tracePath);
+    EXPECT_EQ(events, GameEvents(drawn.tracePath))
+        << "traces " << blind.tracePath << " and " << drawn.tracePath << " differ";
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                            [](const json& e) { return e["event"] == "launch"; }))
+        << "a call was taken, so the drive and the mission are compared too";
+}
+
 // Twenty minutes of play: the driver wins calls, and every change of coins and rank in
 // the trace is the one the results, the stars and the rewards pay, from a new player's 0 coins
 // and no rank.
