@@ -21,8 +21,7 @@ std::shared_ptr<engine::Material> SkyMaterial() {
         f.vertexColors = true;
         f.cullBack = false;
         f.fog = false;
-        // Blended, so nothing of the sky enters the depth buffer.
-        f.blend = engine::BlendMode::Alpha;
+        f.background = true;
         f.renderQueue = backgroundQueue;
         auto m = std::make_shared<engine::Material>(engine::Shader::Register("City/Sky", f));
         m->SetName("SkyboxCube");

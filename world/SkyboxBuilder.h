@@ -8,8 +8,8 @@
 namespace city {
 
 // The sky's cube, "SkyboxCube": a unit box seen from inside, ground colour below the horizon
-// (its middle) and the sky's gradient above it, drawn before everything else and without depth,
-// so it stands behind the city however large the quality presets make it.
+// (its middle) and the sky's gradient above it, drawn as a backdrop at the far plane where the
+// city left the view empty, so it stands behind the city however large the presets make it.
 class SkyboxBuilder {
 public:
     static engine::GameObject* Build(engine::Transform* parent = nullptr);

@@ -13,9 +13,11 @@
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/LensFlare.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Terrain.h"
 
@@ -174,7 +176,12 @@ void GlSceneRenderer::Render(const Camera& camera, GlRenderTarget& target) {
     surface_.BeginFrame(frame);
     auto firstTransparent = std::find_if(items.begin(), items.end(),
                                          [](const engine::DrawItem& i) { return i.transparent(); });
-    for (auto it = items.begin(); it != firstTransparent; ++it) DrawItem(*it);
+    const auto backdrop = [](const engine::DrawItem& i) {
+        return i.material->shader()->features().background;
+    };
+    for (auto it = items.begin(); it != firstTransparent; ++it) {
+        if (!backdrop(*it)) DrawItem(*it);
+    }
     for (const Terrain* terrain : Terrain::activeTerrains()) {
         if (!camera.SeesLayer(terrain->gameObject()->layer())) continue;
         terrain_.Draw(*terrain, frame);
@@ -182,6 +189,10 @@ void GlSceneRenderer::Render(const Camera& camera, GlRenderTarget& target) {
         drawCalls_ += trees_.Draw(*terrain, frame);
     }
     surface_.BeginFrame(frame);
+    for (auto it = items.begin(); it != firstTransparent; ++it) {
+        if (backdrop(*it)) DrawItem(*it);
+    }
+    glDepthFunc(GL_LESS);
     for (auto it = firstTransparent; it != items.end(); ++it) DrawItem(*it);
     DrawParticles(camera, frame.viewProjection);
     glDepthMask(GL_TRUE);

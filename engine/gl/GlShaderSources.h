@@ -15,6 +15,7 @@ uniform vec4 uMainST;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform int uBackground;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
@@ -28,6 +29,7 @@ void main() {
     vColor = aColor;
     vVertexLight = uAmbient + uLightColor * max(dot(vNormal, -uLightDir), 0.0);
     gl_Position = uViewProj * world;
+    if (uBackground != 0) gl_Position.z = gl_Position.w;
 }
 )";
 
@@ -78,13 +80,15 @@ void main() {
     vec4 c = texture(uMainTex, vUv) * uColor;
     if (uVertexColors != 0) c *= vColor;
     if (c.a < uCutoff) discard;
-    vec3 n = normalize(vNormal);
+    // Per-vertex lighting needs no normal here.
     if (uLit != 0) {
-        vec3 light = uVertexLit != 0 ? vVertexLight
-                                     : uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+        vec3 light = uVertexLit != 0
+                         ? vVertexLight
+                         : uAmbient + uLightColor * max(dot(normalize(vNormal), -uLightDir), 0.0);
         c.rgb *= light;
     }
     if (uReflect != 0) {
+        vec3 n = normalize(vNormal);
         vec3 view = normalize(vWorldPos - uCameraPos);
         c.rgb = mix(c.rgb, texture(uCube, reflect(view, n)).rgb, uReflectivity);
     }
@@ -127,16 +131,21 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vControlUv;
 out vec2 vLocal;
+out vec3 vVertexLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
     vNormal = aNormal;
     vControlUv = aUv;
     vLocal = aPosition.xz;
+    vVertexLight = uAmbient + uLightColor * max(dot(normalize(aNormal), -uLightDir), 0.0);
     gl_Position = uViewProj * world;
 }
 )";
@@ -159,6 +168,7 @@ uniform int uLayerCount;
 uniform float uBasemapDistance;
 uniform float uDetailDistance;
 uniform float uDetailDensity;
+uniform int uVertexLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -166,7 +176,14 @@ in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vControlUv;
 in vec2 vLocal;
+in vec3 vVertexLight;
 out vec4 oColor;
+// The lowest preset's ground: the layers' average colours, lit per vertex, no texture reads but
+// the splat map's.
+vec3 vertexLitGround(vec4 w) {
+    vec3 c = uAverage0 * w.r + uAverage1 * w.g + uAverage2 * w.b + uAverage3 * w.a;
+    return c / max(w.r + w.g + w.b + w.a, 0.001) * vVertexLight;
+}
 vec3 layer(sampler2D tex, vec4 tile, vec3 average, float far) {
     vec3 near = texture(tex, vLocal / tile.xy + tile.zw).rgb;
     return mix(near, average, far);
@@ -174,6 +191,10 @@ vec3 layer(sampler2D tex, vec4 tile, vec3 average, float far) {
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
     vec4 w = texture(uControl, vControlUv);
+    if (uVertexLit != 0) {
+        oColor = vec4(applyFog(vertexLitGround(w), vWorldPos), 1.0);
+        return;
+    }
     float d = length(vWorldPos - uCameraPos);
     float far = uBasemapDistance > 0.0 ? smoothstep(uBasemapDistance * 0.8, uBasemapDistance, d) : 1.0;
     vec3 c = vec3(0.5);

@@ -99,6 +99,9 @@ void GlSurfaceProgram::SetMaterial(const Material& material, GlTextureCache& tex
     const bool flat = main && main->dimension() == TextureDimension::Tex2D;
     glBindTexture(GL_TEXTURE_2D, flat ? textures.Get(main.get()) : textures.white());
     ApplyBlend(f.blend);
+    program_.Set("uBackground", f.background ? 1 : 0);
+    glDepthFunc(f.background ? GL_LEQUAL : GL_LESS);
+    if (f.background) glDepthMask(GL_FALSE);
     if (f.cullBack) {
         glEnable(GL_CULL_FACE);
     } else {
@@ -137,6 +140,7 @@ void GlSurfaceProgram::SetOverlay(GLuint texture, const Matrix4x4& viewProjectio
     program_.Set("uVertexColors", 1);
     program_.Set("uCutoff", -1.0f);
     program_.Set("uReflect", 0);
+    program_.Set("uBackground", 0);
     program_.Set("uFog", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);

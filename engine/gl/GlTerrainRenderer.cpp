@@ -104,6 +104,7 @@ void GlTerrainRenderer::Draw(const Terrain& terrain, const GlFrame& frame) {
     program_.Set("uBasemapDistance", terrain.basemapDistance());
     program_.Set("uDetailDistance", terrain.detailObjectDistance());
     program_.Set("uDetailDensity", terrain.detailObjectDensity());
+    program_.Set("uVertexLit", frame.vertexLit ? 1 : 0);
     static constexpr const char* kTiles[] = {"uTile0", "uTile1", "uTile2", "uTile3"};
     static constexpr const char* kAverages[] = {"uAverage0", "uAverage1", "uAverage2", "uAverage3"};
     glActiveTexture(GL_TEXTURE0);

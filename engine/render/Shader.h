@@ -19,6 +19,9 @@ struct ShaderFeatures {
     bool fog = true;
     // Draw order: 2000 opaque, 3000 transparent; lower first.
     int renderQueue = 2000;
+    // A backdrop (a sky box): drawn at the far plane after the opaque geometry and the terrains,
+    // only where they left the view empty, and never in front of anything.
+    bool background = false;
 };
 
 class Shader {

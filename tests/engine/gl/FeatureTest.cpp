@@ -62,6 +62,18 @@ const Case kCases[] = {
                {1.5f, 0, 5});
      },
      {{{0.5f, 0.5f}, Color(0.5f, 0, 0.5f), 0.03f}, {{0.38f, 0.5f}, Color::red(), 0.02f}}},
+    {"a backdrop shows only where nothing else was drawn, even in front of it",
+     [](Camera&) {
+         ShaderFeatures backdrop;
+         backdrop.lit = false;
+         backdrop.background = true;
+         backdrop.renderQueue = 1000;
+         auto sky = std::make_shared<Material>(Shader::Register("Test/Backdrop", backdrop));
+         sky->SetColor(Color::blue());
+         Shape(MeshBuilder::Quad(4, 4), Unlit(Color::red()), {-2.0f, 0, 8});
+         Shape(MeshBuilder::Quad(40, 40), sky, {0, 0, 3});
+     },
+     {{{0.3f, 0.5f}, Color::red(), 0.02f}, {{0.8f, 0.5f}, Color::blue(), 0.02f}}},
     {"emission glows without light",
      [](Camera&) {
          auto lamp = std::make_shared<Material>();
