@@ -248,12 +248,16 @@ void main() {
 }
 )";
 
+// A fixed pattern of thresholds over the screen's pixels, for the trees' cross-fade.
+inline constexpr const char* kScreenDoorFunction = R"(
+float screenDoor() { return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))); }
+)";
+
 inline constexpr const char* kTreeFragment = R"(
 in vec3 vWorldPos;
 in vec3 vColor;
 in float vFade;
 out vec4 oColor;
-float screenDoor() { return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))); }
 void main() {
     if (screenDoor() >= vFade) discard;
     oColor = vec4(applyFog(vColor, vWorldPos), 1.0);
@@ -292,7 +296,6 @@ in vec2 vUv;
 in vec3 vLight;
 in float vFade;
 out vec4 oColor;
-float screenDoor() { return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))); }
 void main() {
     vec4 c = texture(uCard, vUv);
     if (c.a < 0.5 || screenDoor() < 1.0 - vFade) discard;

@@ -16,11 +16,10 @@ namespace {
 constexpr int kSides = 8;
 constexpr int kCardWidth = 64, kCardHeight = 128;
 
-const std::string& Fragment(const char* body) {
-    static std::vector<std::unique_ptr<std::string>> sources;
-    sources.push_back(std::make_unique<std::string>(std::string("#version 330 core\n") +
-                                                    glsl::kFogFunction + body));
-    return *sources.back();
+// Compiled while the program is made, so a temporary serves.
+std::string Fragment(const char* body) {
+    return std::string("#version 330 core\n") + glsl::kFogFunction + glsl::kScreenDoorFunction +
+           body;
 }
 
 struct Vertex {
