@@ -11,6 +11,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
+#include "minigame/MiniGameContent.h"
+#include "scenes/GarageSceneContent.h"
 #include "services/LocalizationManager.h"
 #include "services/LocalizationText.h"
 #include "tests/support/GameSession.h"
@@ -43,7 +45,11 @@ std::string PathOf(const GameObject* object) {
 // Every caption of every scene and prefab, in both languages.
 class LanguageTest : public ::testing::Test, protected GameSession {
 protected:
-    LanguageTest() : GameSession(3) {}
+    // All the game's content, as the game registers it.
+    LanguageTest() : GameSession(3) {
+        RegisterMiniGameContent();
+        RegisterGarageSceneContent();
+    }
 
     // The table keys of every caption there is now, shown or hidden; in English, every shown
     // text that holds Chinese.
