@@ -23,7 +23,10 @@ std::optional<SpeedRun::Choice> SpeedRun::Choose(const engine::Vector3& from,
     for (const Straights::Run& run : straights_.Nearest(from, candidates)) {
         const Route route = planner_.Plan(from, heading, run.start, run.direction);
         if (route.empty()) continue;
-        if (!best || route.length() < best->drive) best = Choice{run, route.length()};
+        // Turning round first costs time, and room the car may not have (a river bank).
+        const bool turnRound = engine::Vector3::Dot(route.DirectionAt(0.0f), heading) < 0.0f;
+        const float drive = route.length() + (turnRound ? RoutePlanner::uTurnCost : 0.0f);
+        if (!best || drive < best->drive) best = Choice{run, drive};
     }
     return best;
 }

@@ -58,8 +58,10 @@ constexpr float finishWidth = 12.0f;
 constexpr int waypointPassRadius = 12;  // m: the route's waypoints are 60 m apart on the lanes
 constexpr float escortWait = 1.5f;      // s before the escorted car sets off
 constexpr float turnAngle = 30.0f;      // degrees of turn at a waypoint that need a brake zone
-constexpr float turnKmh = 30.0f;
-constexpr float brakeZoneLength = 30.0f;  // m before the turn
+constexpr float turnKmh = 25.0f;       // at a corner of a junction
+constexpr float bendKmh = 40.0f;       // where the road bends less
+constexpr float sharpTurn = 60.0f;     // degrees
+constexpr float brakeZoneLength = 40.0f;  // m before the turn
 constexpr float brakeZoneWidth = 8.0f;
 constexpr float coneRadius = 0.45f;   // m around a cone that counts as touching it
 constexpr float grassHeight = 1.0f;   // m of the strip's volume above the ground
@@ -346,7 +348,9 @@ GameObject* MissionPrefabs::Escort(const city::CityLayout& layout, const Entry& 
     auto* waypoints = route->AddComponent<WaypointsContainer>();
     for (std::size_t k = 0; k < r->waypoints.size(); ++k)
         waypoints->waypoints.emplace_back(Child(Numbered("Waypoint", k), route, r->waypoints[k])->transform());
-    BrakeZones(Child("BrakeZones", mission), r->waypoints);
+    std::vector<Vector3> path{r->carStart.position};
+    path.insert(path.end(), r->waypoints.begin(), r->waypoints.end());
+    BrakeZones(Child("BrakeZones", mission), path);
     GameObject* car = EscortCarPrefab::Build(entry.city);
     car->transform()->SetParent(mission->transform());
     car->transform()->SetPositionAndRotation(r->carStart.position, r->carStart.rotation());
@@ -360,19 +364,21 @@ GameObject* MissionPrefabs::Escort(const city::CityLayout& layout, const Entry& 
     return root;
 }
 
-// Before every waypoint where the route turns, the car slows to take the turn.
+// Before every point of the car's path (its start, then its waypoints) where the path turns, the
+// car slows to take the turn.
 void MissionPrefabs::BrakeZones(GameObject* holder, const std::vector<Vector3>& points) {
     for (std::size_t k = 1; k + 1 < points.size(); ++k) {
         const Vector3 in = city::PlaneGeometry::Flat(points[k] - points[k - 1]);
         const Vector3 out = city::PlaneGeometry::Flat(points[k + 1] - points[k]);
         if (in.magnitude() < 1.0f || out.magnitude() < 1.0f) continue;
-        if (Vector3::Angle(in, out) < turnAngle) continue;
+        const float turn = Vector3::Angle(in, out);
+        if (turn < turnAngle) continue;
         const Vector3 way = in.normalized();
         const float reach = std::min(brakeZoneLength, in.magnitude());
         GameObject* zone = Child(Numbered("BrakeZone", k), holder,
                                  points[k] - way * (0.5f * reach),
                                  city::PlaneGeometry::YawOf(way));
         Box(zone, {brakeZoneWidth, 4.0f, reach}, {0.0f, 2.0f, 0.0f});
-        zone->AddComponent<BrakeZone>()->targetSpeed = turnKmh;
+        zone->AddComponent<BrakeZone>()->targetSpeed = turn >= sharpTurn ? turnKmh : bendKmh;
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "tests/autoplay/GameProcess.h"
 
 namespace {
@@ -76,6 +77,45 @@ TEST(AutoplaySoakTest, RandomInputsForMinutesLeaveNoCrashNoBadPoseAndFlatMemory)
               << *std::max_element(rss.begin(), rss.end()) / 1024 << " MB\n";
     EXPECT_LE(second, first + std::max(first / 10, 24L * 1024))
         << "resident memory grew from " << first / 1024 << " MB to " << second / 1024 << " MB";
+}
+
+// The same from a first call of each kind that is not an arrest ("currentmission" 3, 7, 9: a
+// course, a top-speed run, an escort), shorter, each run twice from the same seed: no alarm, and
+// the same trace byte for byte.
+TEST(AutoplaySoakTest, EveryKindOfCallUnderRandomInputsPlaysTheSameTwice) {
+    struct Preset {
+        int index;
+        const char* kind;
+    };
+    for (const Preset& p : {Preset{3, "Checkpoint"}, Preset{7, "ReachSpeed"}, Preset{9, "Escort"}}) {
+        // The data folders are made before the runs start: the preferences are one per process.
+        std::string data[2];
+        for (std::string& folder : data) {
+            folder = GameProcess::TempFile("preset");
+            engine::PlayerPrefs::Open(folder);
+            engine::PlayerPrefs::SetInt("currentmission", p.index);
+            engine::PlayerPrefs::Save();
+            engine::PlayerPrefs::Close();
+        }
+        const auto play = [](const std::string& folder) {
+            const std::string trace = folder + ".jsonl";
+            const GameProcess::Result run = GameProcess::Run(
+                {"--headless", "--autoplay", "--random-inputs", "--seconds", "90", "--seed", "5",
+                 "--data-dir", folder, "--trace", trace});
+            return std::make_pair(run, GameProcess::Read(trace));
+        };
+        const auto [runA, traceA] = play(data[0]);
+        const auto [runB, traceB] = play(data[1]);
+        for (const GameProcess::Result& run : {runA, runB}) {
+            EXPECT_EQ(run.exitCode, 0) << p.kind << "\n" << run.errors;
+            for (const char* alarm :
+                 {"autoplay:", "AddressSanitizer", "LeakSanitizer", "runtime error:"})
+                EXPECT_EQ(run.errors.find(alarm), std::string::npos) << p.kind << "\n" << run.errors;
+        }
+        EXPECT_NE(traceA.find(std::string("\"kind\":\"") + p.kind), std::string::npos)
+            << "the first call is of its kind";
+        EXPECT_EQ(traceA, traceB) << p.kind << ": the same seed made two traces";
+    }
 }
 
 }  // namespace

@@ -312,6 +312,11 @@ TEST(CityLayoutTest, CoursesRunAlongLanesWithConesAndGrass) {
         }
         for (const auto& grass : course.grass)
             EXPECT_FALSE(c.IsOnRoad(grass.center.x, grass.center.z, -0.5f));
+        // The finish's volume (12 m wide, 2 m deep) must not take in the last ring, or the car
+        // would arm and cross it in one go; the stars lie on the road.
+        EXPECT_GT(PlaneGeometry::FlatDistance(course.finish.position, previous), 20.0f);
+        EXPECT_FALSE(course.stars.empty());
+        for (const Vector3& star : course.stars) EXPECT_TRUE(c.IsOnRoad(star.x, star.z));
     }
 }
 
