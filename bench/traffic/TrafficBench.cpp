@@ -1,7 +1,7 @@
 // Cost of the city's traffic per physics step as the pool grows: 50, 200 and 1,000 pooled cars
 // spread over the city's lanes, nearly all in their light model (the player stands still, so
 // only the few cars around it are on wheels). The cost per car must stay flat: nothing in the
-// traffic looks at every other car.
+// traffic looks at every other car. Beside it, what one AI-driven car adds to a frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,10 +15,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "tests/traffic/CityGround.h"
+#include "traffic/AICarController.h"
+#include "traffic/EscortCarPrefab.h"
 #include "traffic/TrafficBuilder.h"
 #include "traffic/TrafficCar.h"
 #include "trafficsim/TrafficDriver.h"
 #include "trafficsim/TrafficSpawner.h"
+#include "vehiclekit/WaypointsContainer.h"
 #include "world/CityGenerator.h"
 
 namespace {
@@ -88,6 +91,49 @@ void BM_LightModelUpdate(benchmark::State& state) {
         benchmark::Counter::OneK::kIs1000);
 }
 BENCHMARK(BM_LightModelUpdate)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A frame of the default traffic (8 cars) and one AI-driven car beside it: none, the fleeing
+// suspect (a pooled car in `Run` under its driver) or the escorted car on its route. The two
+// drivers' costs are the differences to the first.
+enum class Driven { None, Suspect, Escort };
+
+void BM_DrivenCarStep(benchmark::State& state) {
+    const Driven driven = static_cast<Driven>(state.range(0));
+    TrafficCity city(8);
+    Config::Step = Config::stepInGame;
+    const city::CityLayout& layout = city::CityGenerator::FreeFlight();
+    if (driven == Driven::Suspect) {
+        for (const auto& d : city.spawner->pool()) {
+            if (!d || d->parked()) continue;
+            TrafficCar* car = d->GetComponent<TrafficCar>();
+            car->SetArrestStatus(Config::ArrestStatusType::Wait);
+            car->SetArrestStatus(Config::ArrestStatusType::Run);
+            break;
+        }
+    } else if (driven == Driven::Escort) {
+        engine::ConstructionScope scope;
+        const city::EscortRoute& r = layout.escortRoutes.front();
+        engine::GameObject* route = engine::GameObject::Create("Route");
+        auto* waypoints = route->AddComponent<WaypointsContainer>();
+        for (const engine::Vector3& w : r.waypoints) {
+            engine::GameObject* point = engine::GameObject::Create("Waypoint", route->transform());
+            point->transform()->SetPosition(w);
+            waypoints->waypoints.emplace_back(point->transform());
+        }
+        engine::GameObject* car = EscortCarPrefab::Build(0);
+        car->transform()->SetPositionAndRotation(r.carStart.position, r.carStart.rotation());
+        car->GetComponent<AICarController>()->waypointsContainer = waypoints;
+    }
+    city.runtime.RunFor(2.0);
+    for (auto _ : state) city.runtime.Frame();
+    static const char* names[] = {"8 traffic cars", "and the suspect", "and the escorted car"};
+    state.SetLabel(names[state.range(0)]);
+}
+BENCHMARK(BM_DrivenCarStep)
+    ->Arg(static_cast<int>(Driven::None))
+    ->Arg(static_cast<int>(Driven::Suspect))
+    ->Arg(static_cast<int>(Driven::Escort))
+    ->Unit(benchmark::kMicrosecond);
 
 // What the city's scene pays once when it loads: the lane graph from the city's lanes (with
 // the crossing paths of every junction) and the default pool of cars.
