@@ -6,6 +6,7 @@
 #include "core/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "quality/DistanceObject.h"
 #include "quality/DistanceObjectMini.h"
 #include "quality/DistanceObjectMission.h"
@@ -43,6 +44,10 @@ protected:
 TEST_F(CityCullingTest, TheCityShowsItsFurnitureAroundTheCameraAndItsParksAroundTheCar) {
     Boot(3.0);
     ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "FreeFlight");
+    // The preset's layer distances, set after the chase camera's own.
+    const auto* camera = Object("Main Camera")->GetComponent<engine::Camera>();
+    EXPECT_FLOAT_EQ(camera->CullDistance(13), 140.0f);
+    EXPECT_FLOAT_EQ(camera->CullDistance(15), 500.0f);
     const engine::Vector3 eye = Object("Main Camera")->transform()->position();
     const float distance = Config::ObjectDistance;
     ExpectCulledAround<DistanceObject>(eye, distance);
