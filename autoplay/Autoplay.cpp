@@ -1,6 +1,7 @@
 #include "autoplay/Autoplay.h"
 
 #include "autoplay/AutoplayDriver.h"
+#include "autoplay/GarageTour.h"
 #include "autoplay/MiniGameDriver.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -8,12 +9,13 @@
 #include "engine/core/SceneManager.h"
 #include "minigame/MainScene.h"
 #include "scenes/FreeFlightScene.h"
+#include "scenes/GarageScene.h"
 
 namespace {
 
 AutoplayOptions installed;
 bool hasFailed = false;
-bool wrapped = false;  // the city's and the mini-game's builders already add their drivers
+bool wrapped = false;  // the city's, the garage's and the mini-game's builders add their drivers
 
 // Registers `scene` again with `driver` added after its own objects.
 template <class Driver>
@@ -37,6 +39,7 @@ void Autoplay::Install(const AutoplayOptions& options) {
     if (!Wrap<AutoplayDriver>(FreeFlightScene::name, objectName))
         engine::Debug::LogError("autoplay: there is no city scene to play in");
     Wrap<MiniGameDriver>(MainScene::name, MiniGameDriver::objectName);
+    Wrap<GarageTour>(GarageScene::name, GarageTour::objectName);
 }
 
 const AutoplayOptions& Autoplay::options() {

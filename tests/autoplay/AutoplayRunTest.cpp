@@ -62,7 +62,9 @@ TEST(AutoplayRunTest, SameSeedSameTraceByteForByte) {
     };
     const Case cases[] = {{"driving", {}},
                           {"with random inputs", {"--random-inputs"}},
-                          {"at 20 frames a second", {"--frame-rate", "20"}}};
+                          {"at 20 frames a second", {"--frame-rate", "20"}},
+                          {"after the garage tour",
+                           {"--scene", "Garage", "--date", "2024-01-01T00:00:00Z"}}};
     for (const Case& c : cases) {
         const PlayedRun first = Autoplay(150.0, 7, c.extra);
         const PlayedRun second = Autoplay(150.0, 7, c.extra);

@@ -39,7 +39,8 @@ std::vector<Sample> MemorySamples(const std::string& log) {
     return samples;
 }
 
-// Minutes of autoplay with random taps, drags, keys and pauses on top (some of them open the
+// The garage tour (offers, unlocks, views, tyres, smoke, painting and its save), then minutes of
+// autoplay in the city with random taps, drags, keys and pauses on top (some of them open the
 // main menu, which leads back into a freshly built city): the run ends normally, the driver saw
 // no pose that is not a number, the sanitizers of a sanitizer build said nothing, and after a
 // warm-up the resident memory of the second half of the run is where it was in the first.
@@ -53,7 +54,8 @@ TEST(AutoplaySoakTest, RandomInputsForMinutesLeaveNoCrashNoBadPoseAndFlatMemory)
     // Freed memory held back for use-after-free checks would look like growth.
     asan += (asan.empty() ? "" : ":") + std::string("quarantine_size_mb=16");
     const GameProcess::Result run =
-        GameProcess::Run({"--headless", "--autoplay", "--random-inputs", "--seconds",
+        GameProcess::Run({"--headless", "--autoplay", "--random-inputs", "--scene", "Garage",
+                          "--date", "2024-01-01T00:00:00Z", "--seconds",
                           std::to_string(seconds), "--seed", std::to_string(seed), "--data-dir",
                           GameProcess::TempFile("data"), "--trace", trace},
                          {"ASAN_OPTIONS=" + asan});
