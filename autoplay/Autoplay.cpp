@@ -17,16 +17,12 @@ AutoplayOptions installed;
 bool hasFailed = false;
 bool wrapped = false;  // the city's, the garage's and the mini-game's builders add their drivers
 
-// Registers `scene` again with `driver` added after its own objects.
+// Adds `driver` to every load of `scene`, after the scene's own objects.
 template <class Driver>
 bool Wrap(const char* scene, const char* objectName) {
-    const engine::SceneManager::Builder* build = engine::SceneManager::FindBuilder(scene);
-    if (!build) return false;
-    engine::SceneManager::RegisterScene(scene, [build = *build, objectName](engine::Scene& s) {
-        build(s);
+    return engine::SceneManager::AppendToScene(scene, [objectName](engine::Scene&) {
         engine::GameObject::Create(objectName)->AddComponent<Driver>();
     });
-    return true;
 }
 
 }  // namespace

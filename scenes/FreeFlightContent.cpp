@@ -15,11 +15,7 @@ namespace {
 void HandOffFromTheMenu() {
     static bool added = false;
     if (added) return;
-    const engine::SceneManager::Builder* registered = engine::SceneManager::FindBuilder("Menu");
-    if (!registered) return;
-    added = true;
-    engine::SceneManager::RegisterScene("Menu", [menu = *registered](engine::Scene& scene) {
-        menu(scene);
+    added = engine::SceneManager::AppendToScene("Menu", [](engine::Scene&) {
         engine::GameObject::Create("CityHandOff")->AddComponent<CityHandOff>();
     });
 }
@@ -34,6 +30,6 @@ void RegisterFreeFlightContent() {
     RegisterHudContent();
     RegisterDialogsContent();
     MissionPrefabs::Register();
-    engine::SceneManager::RegisterScene(FreeFlightScene::name, FreeFlightScene::Build);
+    engine::SceneManager::RegisterSlicedScene(FreeFlightScene::name, FreeFlightScene::Slices);
     HandOffFromTheMenu();
 }

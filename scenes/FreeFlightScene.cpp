@@ -47,25 +47,47 @@ std::shared_ptr<engine::Sprite> Minimap() {
 
 }  // namespace
 
-void FreeFlightScene::Build(engine::Scene&) {
-    engine::Milestones::Mark(engine::Milestones::sceneStart);
-    AddStartUp();
-    const city::CityLayout& layout = city::CityGenerator::FreeFlight();
-    engine::Milestones::Mark(engine::Milestones::generated);
-    const city::CityWorld world = city::CityWorldBuilder::Build(layout);
-    WaterChecks::Attach(world);
-    CityCulling::Attach(layout, world);
-    AddCamera();
-    CityHudBuilder::Build(Minimap());
-    CityDialogsBuilder::Build();
-    AddQuality();
-    AddStars(layout, world);
-    GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
-    TrafficBuilder::Build(layout, &world);
-    AddMissions(layout);
-    // Last, so that it finds every marked object of the city.
-    GameObject::Create("ManageObject")->AddComponent<ManageObject>();
-    engine::Milestones::Mark(engine::Milestones::built);
+// In the order of a plain load, so both make the same city; the slices of one load share what
+// the earlier ones built.
+engine::SceneManager::Slices FreeFlightScene::Slices() {
+    struct Load {
+        const city::CityLayout* layout = nullptr;
+        city::CityWorld world;
+    };
+    auto load = std::make_shared<Load>();
+    engine::SceneManager::Slices slices{[load](engine::Scene&) {  // the generator
+        engine::Milestones::Mark(engine::Milestones::sceneStart);
+        AddStartUp();
+        load->layout = &city::CityGenerator::FreeFlight();
+        engine::Milestones::Mark(engine::Milestones::generated);
+    }};
+    for (city::CityWorldBuilder::Step& step : city::CityWorldBuilder::Steps()) {
+        slices.push_back([load, step = std::move(step)](engine::Scene&) {
+            step(*load->layout, load->world);
+        });
+    }
+    slices.push_back([load](engine::Scene&) {  // the HUD
+        WaterChecks::Attach(load->world);
+        CityCulling::Attach(*load->layout, load->world);
+        AddCamera();
+        CityHudBuilder::Build(Minimap());
+    });
+    slices.push_back([load](engine::Scene&) {  // the dialogs
+        CityDialogsBuilder::Build();
+        AddQuality();
+        AddStars(*load->layout, load->world);
+        GameObject::Create("ControllerManager")->AddComponent<ControllerManager>();
+    });
+    slices.push_back([load](engine::Scene&) {  // the traffic
+        TrafficBuilder::Build(*load->layout, &load->world);
+    });
+    slices.push_back([load](engine::Scene&) {
+        AddMissions(*load->layout);
+        // Last, so that it finds every marked object of the city.
+        GameObject::Create("ManageObject")->AddComponent<ManageObject>();
+        engine::Milestones::Mark(engine::Milestones::built);
+    });
+    return slices;
 }
 
 // The graphics preset and the frame-rate guard.

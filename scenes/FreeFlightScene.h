@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/SceneManager.h"
+
 #include "missions/SpawnPose.h"
 
 namespace city {
@@ -15,12 +17,12 @@ class Scene;
 // The city scene "FreeFlight": start-up with the player car, the static city, the chase camera,
 // the HUD and its dialogs, the stars, the drive buttons' manager, the traffic, the mission
 // lifecycle, which places the car at the nearest spawn spot and starts free driving, and the
-// 911 dispatch with its calls.
+// 911 dispatch with its calls. Built in slices: an asynchronous load spreads them over frames.
 class FreeFlightScene {
 public:
     static constexpr const char* name = "FreeFlight";
 
-    static void Build(engine::Scene& scene);
+    static engine::SceneManager::Slices Slices();
 
     static std::vector<SpawnPose> SpawnSpots(const city::CityLayout& layout);
 

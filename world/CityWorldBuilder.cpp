@@ -1,7 +1,7 @@
 #include "world/CityWorldBuilder.h"
 
 #include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
+#include "world/CitySky.h"
 #include "world/MarkerBuilder.h"
 #include "world/ParkedCarBuilder.h"
 #include "world/PropBuilder.h"
@@ -23,36 +23,40 @@ engine::GameObject* CityWorldBuilder::Sun(engine::Transform* parent) {
     return go;
 }
 
-void CityWorldBuilder::Sky() {
-    engine::RenderSettings::ambientLight = {0.46f, 0.48f, 0.54f};
-    engine::RenderSettings::fog = true;
-    engine::RenderSettings::fogMode = engine::FogMode::Linear;
-    engine::RenderSettings::fogColor = {0.72f, 0.78f, 0.84f};
-    engine::RenderSettings::fogStartDistance = 300.0f;
-    engine::RenderSettings::fogEndDistance = 1400.0f;
-    engine::RenderSettings::skyZenithColor = {0.30f, 0.50f, 0.82f};
-    engine::RenderSettings::skyHorizonColor = {0.72f, 0.78f, 0.84f};
-    engine::RenderSettings::skyGroundColor = {0.36f, 0.38f, 0.34f};
-}
-
 CityWorld CityWorldBuilder::Build(const CityLayout& layout) {
     CityWorld world;
-    world.root = engine::GameObject::Create("City");
-    engine::Transform* root = world.root->transform();
-    world.terrain = TerrainBuilder::Build(layout, root);
-    RoadMeshBuilder(layout).Build(root);
-    SceneryBuilder(layout).Build(root);
-    const WaterBuilder::Result water = WaterBuilder(layout).Build(root);
-    world.waterVolumes = water.volumes;
-    world.waterExcepts = water.excepts;
-    world.parkedCars = ParkedCarBuilder::Build(layout, root);
-    world.signals = SignalBuilder(layout).Build(root);
-    PropBuilder(layout, world).Build(root);
-    // The objects the game finds by name are roots, like the scene objects they stand for.
-    MarkerBuilder(layout, world).Build(nullptr);
-    world.sun = Sun(nullptr);
-    Sky();
+    for (const Step& step : Steps()) step(layout, world);
     return world;
+}
+
+std::vector<CityWorldBuilder::Step> CityWorldBuilder::Steps() {
+    return {
+        [](const CityLayout& layout, CityWorld& world) {
+            world.root = engine::GameObject::Create("City");
+            world.terrain = TerrainBuilder::Build(layout, world.root->transform());
+        },
+        [](const CityLayout& layout, CityWorld& world) {
+            RoadMeshBuilder(layout).Build(world.root->transform());
+        },
+        [](const CityLayout& layout, CityWorld& world) {
+            SceneryBuilder(layout).Build(world.root->transform());
+        },
+        [](const CityLayout& layout, CityWorld& world) {
+            engine::Transform* root = world.root->transform();
+            const WaterBuilder::Result water = WaterBuilder(layout).Build(root);
+            world.waterVolumes = water.volumes;
+            world.waterExcepts = water.excepts;
+            world.parkedCars = ParkedCarBuilder::Build(layout, root);
+            world.signals = SignalBuilder(layout).Build(root);
+        },
+        [](const CityLayout& layout, CityWorld& world) {
+            PropBuilder(layout, world).Build(world.root->transform());
+            // The objects the game finds by name are roots, like the scene objects they stand for.
+            MarkerBuilder(layout, world).Build(nullptr);
+            world.sun = Sun(nullptr);
+            world.sun->AddComponent<CitySky>();
+        },
+    };
 }
 
 }  // namespace city

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "world/CityLayout.h"
 #include "world/CityWorld.h"
 
@@ -11,12 +14,13 @@ namespace city {
 // has per-frame callbacks.
 class CityWorldBuilder {
 public:
+    using Step = std::function<void(const CityLayout&, CityWorld&)>;
+
     static CityWorld Build(const CityLayout& layout);
+    // The same build in steps of similar cost, to be run in order, for a load spread over frames.
+    static std::vector<Step> Steps();
     // The afternoon sun; the garage is lit by it too.
     static engine::GameObject* Sun(engine::Transform* parent);
-
-private:
-    static void Sky();
 };
 
 }  // namespace city

@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// Progress of an asynchronous scene load. Progress stops at 0.9 until activation is allowed;
-// the scene's objects are created and woken in the frame that activates it.
+// Progress of an asynchronous scene load: 0.9 x the share of the scene's slices built so far,
+// held at 0.9 until activation is allowed; the scene's objects wake in the frame that
+// activates it (see SceneManager::LoadSceneAsync).
 class AsyncOperation {
 public:
     float progress() const { return progress_; }
@@ -14,6 +15,7 @@ private:
     friend class Runtime;
     float progress_ = 0.0f;
     bool done_ = false;
+    bool abandoned_ = false;
 };
 
 }  // namespace engine

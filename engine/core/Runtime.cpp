@@ -33,6 +33,7 @@ Runtime::Runtime() : previous_(current_) {
 }
 
 Runtime::~Runtime() {
+    for (PendingLoad& load : pendingLoads_) DropHeld(load);
     while (!scenes_.empty()) UnloadNow(scenes_.back().get());
     while (!dontDestroyScene_->objects_.empty()) {
         for (GameObject* root : dontDestroyScene_->GetRootGameObjects()) DestroyNow(root);
@@ -332,9 +333,14 @@ void Runtime::DestroyNow(GameObject* root) {
 
 // --- scenes -----------------------------------------------------------------------------------
 
+// While a held scene's slice is built, the builder sees what it would see in a plain load: the
+// scene itself, and the scenes a single load would have kept.
 std::vector<Scene*> Runtime::allScenes() const {
     std::vector<Scene*> all;
-    for (const auto& s : scenes_) all.push_back(s.get());
+    if (!buildingHeld_ || buildingMode_ == LoadSceneMode::Additive) {
+        for (const auto& s : scenes_) all.push_back(s.get());
+    }
+    if (buildingHeld_) all.push_back(buildingHeld_);
     all.push_back(dontDestroyScene_.get());
     return all;
 }
@@ -352,6 +358,16 @@ bool Runtime::SetActiveScene(Scene* scene) {
 void Runtime::QueueSceneLoad(std::string name, LoadSceneMode mode,
                              std::shared_ptr<AsyncOperation> op) {
     pendingLoads_.push_back({std::move(name), mode, std::move(op)});
+}
+
+void Runtime::AbandonLoad(AsyncOperation* operation) {
+    operation->abandoned_ = true;
+    for (auto it = pendingLoads_.begin(); it != pendingLoads_.end(); ++it) {
+        if (it->operation.get() != operation) continue;
+        DropHeld(*it);
+        pendingLoads_.erase(it);
+        return;
+    }
 }
 
 void Runtime::QueueSceneUnload(std::string name) {
@@ -387,18 +403,72 @@ void Runtime::ProcessSceneChanges() {
     std::vector<PendingLoad> loads;
     loads.swap(pendingLoads_);
     for (PendingLoad& load : loads) {
-        AsyncOperation* op = load.operation.get();
-        if (op && (op->progress_ < 0.9f || !op->allowSceneActivation)) {
-            op->progress_ = std::min(0.9f, op->progress_ + 0.45f);
+        if (!load.operation) {
+            LoadNow(load);
+        } else if (load.operation->abandoned_) {
+            DropHeld(load);
+        } else if (!AdvanceLoad(load)) {
             pendingLoads_.push_back(std::move(load));
-            continue;
-        }
-        LoadNow(load);
-        if (op) {
-            op->progress_ = 1.0f;
-            op->done_ = true;
         }
     }
+}
+
+bool Runtime::AdvanceLoad(PendingLoad& load) {
+    AsyncOperation* op = load.operation.get();
+    if (!load.held) {
+        load.held = std::make_unique<Scene>(load.name);
+        load.slices = SceneManager::MakeSlices(load.name);
+    }
+    if (load.built < load.slices.size()) {
+        BuildHeldSlice(load);
+        op->progress_ = 0.9f * static_cast<float>(load.built) / static_cast<float>(load.slices.size());
+    } else {
+        op->progress_ = 0.9f;
+    }
+    if (load.built < load.slices.size() || !op->allowSceneActivation) return false;
+    ActivateHeld(load);
+    op->progress_ = 1.0f;
+    op->done_ = true;
+    return true;
+}
+
+void Runtime::BuildHeldSlice(PendingLoad& load) {
+    Scene* active = activeScene_;
+    buildingHeld_ = load.held.get();
+    buildingMode_ = load.mode;
+    if (load.mode == LoadSceneMode::Single) activeScene_ = buildingHeld_;
+    BeginConstruction(buildingHeld_);
+    load.slices[load.built++](*buildingHeld_);
+    // Set aside before the scope closes, so nothing of the held scene wakes up.
+    for (Ref<Component>& c : pendingAwake_) load.heldAwake.push_back(std::move(c));
+    pendingAwake_.clear();
+    EndConstruction();
+    activeScene_ = active;
+    buildingHeld_ = nullptr;
+}
+
+void Runtime::ActivateHeld(PendingLoad& load) {
+    if (load.mode == LoadSceneMode::Single) {
+        while (!scenes_.empty()) UnloadNow(scenes_.back().get());
+    }
+    Scene* scene = load.held.get();
+    scenes_.push_back(std::move(load.held));
+    if (load.mode == LoadSceneMode::Single) activeScene_ = scene;
+    Trace::Emit("scene").Str("name", load.name);
+    scene->loaded_ = true;
+    BeginConstruction(scene);
+    for (Ref<Component>& c : load.heldAwake) pendingAwake_.push_back(std::move(c));
+    load.heldAwake.clear();
+    EndConstruction();
+}
+
+void Runtime::DropHeld(PendingLoad& load) {
+    load.heldAwake.clear();
+    if (!load.held) return;
+    while (!load.held->objects_.empty()) {
+        for (GameObject* root : load.held->GetRootGameObjects()) DestroyNow(root);
+    }
+    load.held.reset();
 }
 
 void Runtime::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
@@ -410,8 +480,8 @@ void Runtime::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
 }
 
 void Runtime::LoadNow(const PendingLoad& load) {
-    const SceneManager::Builder* builder = SceneManager::FindBuilder(load.name);
-    if (!builder) return;
+    const SceneManager::Slices slices = SceneManager::MakeSlices(load.name);
+    if (slices.empty()) return;
     if (load.mode == LoadSceneMode::Single) {
         while (!scenes_.empty()) UnloadNow(scenes_.back().get());
     }
@@ -420,7 +490,7 @@ void Runtime::LoadNow(const PendingLoad& load) {
     if (load.mode == LoadSceneMode::Single) activeScene_ = scene;
     Trace::Emit("scene").Str("name", load.name);
     BeginConstruction(scene);
-    (*builder)(*scene);
+    for (const SceneManager::Builder& slice : slices) slice(*scene);
     scene->loaded_ = true;
     EndConstruction();
 }

@@ -90,6 +90,7 @@ public:
     void QueueSceneLoad(std::string name, LoadSceneMode mode,
                         std::shared_ptr<AsyncOperation> operation);
     void QueueSceneUnload(std::string name);
+    void AbandonLoad(AsyncOperation* operation);
     void MoveToDontDestroy(GameObject* object);
 
     InvokeScheduler& invokes() { return invokes_; }
@@ -130,6 +131,12 @@ private:
         std::string name;
         LoadSceneMode mode;
         std::shared_ptr<AsyncOperation> operation;
+        // An asynchronous load builds into a scene of its own, a slice a frame; what would wake
+        // up waits here until the scene is activated.
+        std::vector<std::function<void(Scene&)>> slices;
+        std::size_t built = 0;
+        std::unique_ptr<Scene> held;
+        std::vector<Ref<Component>> heldAwake;
     };
 
     void RunStarts();
@@ -138,6 +145,11 @@ private:
     void ProcessDestroys();
     void ProcessSceneChanges();
     void LoadNow(const PendingLoad& load);
+    // One frame of an asynchronous load; true once it has been activated.
+    bool AdvanceLoad(PendingLoad& load);
+    void BuildHeldSlice(PendingLoad& load);
+    void ActivateHeld(PendingLoad& load);
+    void DropHeld(PendingLoad& load);
     void UnloadNow(Scene* scene);
     void EnsureActiveScene();
     void StartRunning(Component* component);
@@ -156,6 +168,9 @@ private:
     std::unique_ptr<Scene> dontDestroyScene_;
     Scene* activeScene_ = nullptr;
     Scene* constructionScene_ = nullptr;
+    // The held scene a slice is being built into: the builder sees it as a plain load would.
+    Scene* buildingHeld_ = nullptr;
+    LoadSceneMode buildingMode_ = LoadSceneMode::Single;
     std::vector<Scene*> constructionStack_;
     int constructionDepth_ = 0;
     std::vector<Ref<Component>> pendingAwake_;
