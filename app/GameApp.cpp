@@ -67,7 +67,10 @@ int GameApp::Run() {
     if (!options_.scene.empty()) Health::nextSceneOverride = options_.scene;
     RegisterGameContent();
     if (options_.langTable) ReplaceLanguageTable(*options_.langTable);
-    if (options_.autoplay) Autoplay::Install({.randomInputs = options_.randomInputs});
+    if (options_.autoplay) {
+        Autoplay::Install({.randomInputs = options_.randomInputs,
+                           .fromMenu = options_.scene.empty() || options_.scene == "Menu"});
+    }
 
     engine::Runtime runtime;
     AddModules(runtime);
@@ -195,6 +198,7 @@ int GameApp::Finish() {
         }
     }
     // Values set but not yet saved reach the store at a normal exit, as players expect.
+    engine::Application::NotifyQuit();
     engine::PlayerPrefs::Close();
     engine::Trace::Close();
     if (options_.bench) std::printf("%s", profile_.Report().c_str());

@@ -1,6 +1,7 @@
 #include "app/GameContent.h"
 
 #include "core/CoreContent.h"
+#include "garage/MenuContent.h"
 #include "minigame/MiniGameContent.h"
 #include "scenes/FreeFlightContent.h"
 #include "scenes/GarageSceneContent.h"
@@ -16,4 +17,5 @@ void RegisterGameContent() {
     RegisterFreeFlightContent();
     RegisterMiniGameContent();
     RegisterGarageSceneContent();
+    RegisterMenuContent();
 }

@@ -2,11 +2,13 @@
 
 #include "autoplay/AutoplayDriver.h"
 #include "autoplay/GarageTour.h"
+#include "autoplay/MenuPlayer.h"
 #include "autoplay/MiniGameDriver.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "garage/MenuBuilder.h"
 #include "minigame/MainScene.h"
 #include "scenes/FreeFlightScene.h"
 #include "scenes/GarageScene.h"
@@ -15,7 +17,7 @@ namespace {
 
 AutoplayOptions installed;
 bool hasFailed = false;
-bool wrapped = false;  // the city's, the garage's and the mini-game's builders add their drivers
+bool wrapped = false;  // the menu's, the city's, the garage's and the mini-game's builders add their drivers
 
 // Adds `driver` to every load of `scene`, after the scene's own objects.
 template <class Driver>
@@ -36,6 +38,7 @@ void Autoplay::Install(const AutoplayOptions& options) {
         engine::Debug::LogError("autoplay: there is no city scene to play in");
     Wrap<MiniGameDriver>(MainScene::name, MiniGameDriver::objectName);
     Wrap<GarageTour>(GarageScene::name, GarageTour::objectName);
+    Wrap<MenuPlayer>(MenuBuilder::name, objectName);
 }
 
 const AutoplayOptions& Autoplay::options() {

@@ -4,15 +4,16 @@
 
 #include "autoplay/AutoplayOptions.h"
 
-// `citypatrol --autoplay`: a driver that plays the city through the player's own inputs, put
-// into every city scene the run loads. It is the demo, the soak test and the benchmark driver.
+// `citypatrol --autoplay`: drivers that play the game through the player's own inputs, put into
+// every menu and city scene the run loads. It is the demo, the soak test and the benchmark driver.
 class Autoplay {
 public:
     static constexpr const char* objectName = "Autoplay";
 
     Autoplay() = delete;
 
-    // From now on every city scene gets the driver. Call once the game's content is registered.
+    // From now on every menu and city scene gets its driver. Call once the game's content is
+    // registered.
     static void Install(const AutoplayOptions& options);
     static const AutoplayOptions& options();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "missions/ArrestationMain.h"
 #include "world/CityGenerator.h"
 
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr float minRestGap = 90.0f;  // s of driving between two rests in the pause dialog
 constexpr float maxRestGap = 240.0f;
 constexpr float pauseRetry = 3.0f;  // s before asking again when a pause did not come up
+constexpr float minStay = 30.0f;    // s of free driving before going back to the menu
+constexpr float maxStay = 90.0f;
 
 }  // namespace
 
@@ -26,13 +29,16 @@ void AutoplayDriver::Awake() {
     if (options.randomInputs) randomInputs_.emplace();
     poses_.emplace(options.randomInputs);
     untilRest_ = engine::Random::Range(minRestGap, maxRestGap);
+    fromMenu_ = options.fromMenu;
+    if (fromMenu_) untilLeave_ = engine::Random::Range(minStay, maxStay);
 }
 
 void AutoplayDriver::Update() {
     const float real = engine::Time::unscaledDeltaTime();
     const float dt = engine::Time::deltaTime();
     sinceRefresh_ += real;
-    if (sinceRefresh_ >= refreshInterval) {
+    const bool look = sinceRefresh_ >= refreshInterval;
+    if (look) {
         sinceRefresh_ = 0.0f;
         screen_.Refresh();
     }
@@ -45,7 +51,8 @@ void AutoplayDriver::Update() {
     TraceCar(real);
     pauseWait_ -= real;
     const std::optional<CarView> car = screen_.Car();
-    if (dialogs_.Act(screen_, hands_, real) || !car || !Config::Driving()) {
+    if (panels_.Act(hands_, real, fromMenu_, look) || dialogs_.Act(screen_, hands_, real) || !car ||
+        !Config::Driving()) {
         hands_.LetGo();
         pilot_.Reset();
         return;
@@ -62,6 +69,39 @@ void AutoplayDriver::Drive(const CarView& car, float dt) {
     KeepLightsOn(onCall, dt);
     WatchForTrouble(car, dt);
     MaybeRest(dt);
+    if (!fromMenu_) return;
+    TakeOffers();
+    MaybeLeave(dt);
+}
+
+// Once per mission: the coin offer now and then, the time offer when an arrest's clock runs
+// short.
+void AutoplayDriver::TakeOffers() {
+    if (Config::MissionStep != Config::mstepInGame) {
+        offersDecided_ = false;
+        return;
+    }
+    if (!offersDecided_) {
+        offersDecided_ = true;
+        wantCoins_ = engine::Random::value() < coinShare;
+        wantTime_ = true;
+    }
+    using Widget = GameScreen::Widget;
+    if (wantCoins_ && screen_.Shows(Widget::CoinOffer))
+        wantCoins_ = !hands_.Press(screen_.Find(Widget::CoinOffer));
+    const ArrestationMain* arrest = ArrestationMain::Instance.get();
+    if (wantTime_ && arrest && arrest->mytime < timeShort && screen_.Shows(Widget::TimeOffer))
+        wantTime_ = !hands_.Press(screen_.Find(Widget::TimeOffer));
+}
+
+// Between calls, now and then, back to the menu through the pause dialog; the menu's driver
+// brings the car back.
+void AutoplayDriver::MaybeLeave(float dt) {
+    if (Config::MissionStep != Config::mstepNone) return;
+    untilLeave_ -= dt;
+    if (untilLeave_ > 0.0f) return;
+    untilLeave_ = engine::Random::Range(minStay, maxStay);
+    AskForPause(DialogPlayer::PauseIntent::Home, 0.0f);
 }
 
 // What the screen shows decides the drive: a top-speed run's panel, an escorted car, a

@@ -14,6 +14,7 @@
 #include "autoplay/PlayerHands.h"
 #include "autoplay/PoseWatch.h"
 #include "autoplay/RandomInputs.h"
+#include "autoplay/RewardPanelPlayer.h"
 #include "engine/core/Behaviour.h"
 
 // Plays the city as a player does, from what is on screen: answers the calls and dialogs,
@@ -21,8 +22,10 @@
 // to a goal's marker, threads a course's rings to its finish, runs flat out down a long
 // straight, follows an escorted car, wanders
 // the city between calls, rests in the pause dialog now and then, and respawns when the car is
-// stuck for good. It acts only through PlayerHands. Each frame it also checks the poses, and
-// every few seconds it writes the car's position into the trace.
+// stuck for good. It closes the reward panels that come up. In a run that began in the menu it
+// also takes the city's offers (coins, and time when an arrest's clock runs short) and now and
+// then goes back to the menu. It acts only through PlayerHands. Each frame it also checks the
+// poses, and every few seconds it writes the car's position into the trace.
 class AutoplayDriver : public engine::Behaviour {
 public:
     // Before the drive buttons' manager and the car's poll of them, so a decision drives in the
@@ -32,6 +35,8 @@ public:
     static constexpr float refreshInterval = 1.0f;     // s between two looks for missing widgets
     static constexpr float flippedTimeout = 4.0f;      // s upside down before a respawn
     static constexpr float lightsRetry = 2.0f;         // s between two taps on the lights button
+    static constexpr float coinShare = 0.5f;           // of the missions: the coin offer
+    static constexpr float timeShort = 25.0f;          // s left on the clock: the time offer
 
     void Awake() override;
     void Update() override;
@@ -43,6 +48,8 @@ private:
     DrivePlan Plan(const CarView& car, bool& onCall, float dt);
     void WatchForTrouble(const CarView& car, float dt);
     void AskForPause(DialogPlayer::PauseIntent intent, float rest);
+    void TakeOffers();
+    void MaybeLeave(float dt);
     void TraceCar(float dt);
 
     std::unique_ptr<Chase> chase_;
@@ -56,6 +63,12 @@ private:
     Pilot pilot_;
     std::optional<RandomInputs> randomInputs_;
     std::optional<PoseWatch> poses_;
+    RewardPanelPlayer panels_;
+    bool fromMenu_ = false;
+    bool offersDecided_ = false;
+    bool wantCoins_ = false;
+    bool wantTime_ = false;
+    float untilLeave_ = 0.0f;
     float sinceRefresh_ = refreshInterval;
     float sinceTrace_ = 0.0f;
     float lightsWait_ = 0.0f;

@@ -70,8 +70,10 @@ void DialogPlayer::AnswerCelebration(GameScreen& screen, PlayerHands& hands, flo
 
 bool DialogPlayer::AnswerPause(GameScreen& screen, PlayerHands& hands, float dt) {
     if (!screen.Shows(Widget::PauseResume)) return false;
-    if (intent_ == PauseIntent::Respawn) {
-        if (hands.Press(screen.Find(Widget::PauseRespawn))) intent_ = PauseIntent::None;
+    if (intent_ == PauseIntent::Respawn || intent_ == PauseIntent::Home) {
+        const Widget button =
+            intent_ == PauseIntent::Respawn ? Widget::PauseRespawn : Widget::PauseHome;
+        if (hands.Press(screen.Find(button))) intent_ = PauseIntent::None;
         return true;
     }
     if (intent_ == PauseIntent::Rest) {

@@ -41,8 +41,11 @@ public:
         LostAbort,
         PauseResume,
         PauseRespawn,
+        PauseHome,
         MissionsClose,
         AchievementClose,
+        CoinOffer,
+        TimeOffer,
         Count
     };
 

@@ -70,12 +70,6 @@ void BuildHealth(engine::Scene&) {
     splash->NextScene = "Menu";
 }
 
-void BuildMenu(engine::Scene&) {
-    AddStartUp();
-    AddChannelServices();
-    engine::GameObject::Create("MenuPlaceholder");
-}
-
 // The click sound, analytics, cross-promotion and advert services live for the whole process;
 // their inner working is outside the game.
 void RegisterServiceObject(const std::string& name) {
@@ -102,7 +96,6 @@ void RegisterCoreContent() {
     if (registered) return;
     registered = true;
     engine::SceneManager::RegisterScene("health", BuildHealth);
-    engine::SceneManager::RegisterScene("Menu", BuildMenu);
     for (const char* name : StartUp::serviceObjects) RegisterServiceObject(name);
     RegisterSkinPlaceholder();
 }

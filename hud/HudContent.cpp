@@ -144,6 +144,9 @@ std::shared_ptr<engine::GUISkin> MainGui() {
         Label("GameLabelMission", engine::TextAnchor::UpperCenter, engine::FontStyle::Bold);
     mission.wordWrap = true;
     skin->AddStyle(mission);
+    // The menu's credits; their sizes follow the screen.
+    skin->AddStyle(Label("CreditTitre", engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold));
+    skin->AddStyle(Label("CreditText", engine::TextAnchor::MiddleCenter, engine::FontStyle::Normal));
     return skin;
 }
 

@@ -151,11 +151,6 @@ void ManageGUI::OnGUI() {
 
 // The driving progress is saved before the city is left.
 void ManageGUI::LeaveForGarage() {
-    if (UIActive* progress = UIActive::Find()) {
-        progress->SavePref();
-    } else {
-        engine::Debug::LogWarning(
-            "ManageGUI: no UIActive under \"GuiManager\"; progress not saved");
-    }
+    UIActive::SaveBeforeLeaving();
     engine::SceneManager::LoadScene("Garage");
 }

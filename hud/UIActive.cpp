@@ -5,6 +5,7 @@
 #include "core/Config.h"
 #include "core/PrefKeys.h"
 #include "core/Utils.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -16,6 +17,23 @@
 UIActive* UIActive::Find() {
     engine::GameObject* manager = engine::GameObject::Find("GuiManager");
     return manager ? manager->GetComponentInChildren<UIActive>(true) : nullptr;
+}
+
+void UIActive::SaveBeforeLeaving() {
+    if (UIActive* progress = Find()) {
+        progress->SavePref();
+    } else {
+        engine::Debug::LogWarning("UIActive: no UIActive under \"GuiManager\"; progress not saved");
+    }
+}
+
+// Quitting leaves the city too.
+void UIActive::Awake() {
+    quitListener_ = engine::Application::AddQuitListener([this] { SavePref(); });
+}
+
+void UIActive::OnDestroy() {
+    engine::Application::RemoveQuitListener(quitListener_);
 }
 
 void UIActive::OnEnable() {

@@ -8,7 +8,9 @@ class UIActive : public engine::Behaviour {
 public:
     static constexpr int rewardCoins = 3000;
 
+    void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
     void SavePref();
     // Reward buttons; each grants only once its rewarded video has been watched.
@@ -19,4 +21,10 @@ public:
 
     // The panel under "GuiManager", inactive or not; null outside the city.
     static UIActive* Find();
+    // The city is being left (for the garage, the menu, or the process's end): the driving
+    // progress is saved first, as the next start of the city reads it back.
+    static void SaveBeforeLeaving();
+
+private:
+    int quitListener_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/Shader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/UIActive.h"
 #include "missions/DialogWidgets.h"
 #include "missions/ManageDialog.h"
 
@@ -86,6 +87,7 @@ void Achievement::GarageBT() {
         return;
     }
     endedBy_ = "garage";
+    UIActive::SaveBeforeLeaving();
     engine::SceneManager::LoadScene("Garage");
 }
 

@@ -9,6 +9,7 @@
 #include "missions/Achievement.h"
 #include "missions/CoinBurst.h"
 #include "missions/RankSprites.h"
+#include "missions/RewardPanelsBuilder.h"
 
 namespace {
 
@@ -96,4 +97,5 @@ void RegisterDialogsContent() {
     IconPainter::Register("dialogs/ring", RingIcon);
     engine::Resources::RegisterPrefab("effects/CoinBurst", CoinBurst::Build);
     engine::Resources::RegisterPrefab("Achievement", Achievement::Build);
+    engine::Resources::RegisterPrefab("FreeGetReward", RewardPanelsBuilder::BuildFreeGetReward);
 }

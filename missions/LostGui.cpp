@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/UIActive.h"
 #include "missions/DialogWidgets.h"
 #include "missions/ManageDialog.h"
 #include "missions/ManageMission.h"
@@ -83,5 +84,6 @@ void LostGui::onClickAbort() {
 }
 
 void LostGui::onClickHome() {
+    UIActive::SaveBeforeLeaving();
     engine::SceneManager::LoadScene("Menu");
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "services/Constant.h"
+#include "services/FreeGetReward.h"
 
 namespace {
 
@@ -56,16 +57,20 @@ void ManageDialog::showLoadingMission(bool yes) {
     Show(LoadingMission.get(), yes);
 }
 
-// The free-coin offer that the rewarded-offer service pops up over a result comes with that
-// service; until then the result only reports its state.
 void ManageDialog::showWin(bool yes) {
     Show(WinUI.get(), yes);
-    if (yes) ReportState(stateResult);
+    if (yes) ShowResult();
 }
 
 void ManageDialog::showLost(bool yes) {
     Show(LostUI.get(), yes);
-    if (yes) ReportState(stateResult);
+    if (yes) ShowResult();
+}
+
+// A result also brings the free-coin offer a second later.
+void ManageDialog::ShowResult() {
+    ReportState(stateResult);
+    if (FreeGetReward* offers = FreeGetReward::Instance.get()) offers->FreeGetCoin();
 }
 
 void ManageDialog::showMissions(bool yes) {

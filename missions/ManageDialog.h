@@ -39,4 +39,5 @@ private:
     void Show(engine::GameObject* root, bool yes);
     void FitToScreen();
     static void ReportState(int state);
+    static void ShowResult();
 };

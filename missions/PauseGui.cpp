@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "hud/ManageGUI.h"
+#include "hud/UIActive.h"
 #include "missions/CallTexts.h"
 #include "missions/DialogWidgets.h"
 #include "missions/ManageDialog.h"
@@ -170,6 +171,7 @@ void PauseGui::LeaveFor(const char* scene) {
                                   "\" to go to; the game stays paused");
         return;
     }
+    UIActive::SaveBeforeLeaving();
     engine::Time::SetTimeScale(1.0f);
     engine::SceneManager::LoadScene(scene);
 }

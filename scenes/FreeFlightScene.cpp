@@ -104,6 +104,7 @@ void FreeFlightScene::AddStartUp() {
     startUp->initCAR = true;
     engine::Resources::Instantiate("Constant");
     engine::Resources::Instantiate("RewardNode");
+    engine::Resources::Instantiate("FreeGetReward");
 }
 
 void FreeFlightScene::AddCamera() {

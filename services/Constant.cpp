@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Trace.h"
 
 Constant::Constant() : isTest(!channel::ChannelSdk::available()) {}
 
@@ -20,6 +21,7 @@ void Constant::Awake() {
 
 void Constant::changeState(int state) {
     engine::Debug::Log("changeState " + std::to_string(state));
+    engine::Trace::Emit("channelState").Int("state", state);
     if (!isTest) channel::ChannelSdk::changeState(state);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -22,6 +24,12 @@ public:
     static void SetShowsPictures(bool shows) { showsPictures_ = shows; }
     // Asks the current runtime to stop after this frame.
     static void Quit();
+    // Heard once when the process ends normally, while every scene still stands, so the game can
+    // store what it keeps in memory. Returns an id for RemoveQuitListener.
+    static int AddQuitListener(std::function<void()> listener);
+    static void RemoveQuitListener(int id);
+    // The application calls this at a normal end, before it closes the preferences store.
+    static void NotifyQuit();
 
 private:
     static inline std::string persistentDataPath_ = ".";
@@ -29,6 +37,8 @@ private:
     static inline int targetFrameRate_ = -1;
     static inline bool headless_ = true;
     static inline bool showsPictures_ = true;
+    static inline std::map<int, std::function<void()>> quitListeners_;
+    static inline int nextListener_ = 0;
 };
 
 }  // namespace engine

@@ -44,7 +44,21 @@ float Strongest(std::initializer_list<float> values) {
 
 const InputState* Input::state() {
     const InputModule* module = InputModule::current();
-    return module ? &module->state() : nullptr;
+    return module && !module->held() ? &module->state() : nullptr;
+}
+
+void Input::SetHeld(bool held) {
+    if (InputModule* module = InputModule::current()) module->SetHeld(held);
+}
+
+bool Input::held() {
+    const InputModule* module = InputModule::current();
+    return module && module->held();
+}
+
+std::span<const Touch> Input::rawTouches() {
+    const InputModule* module = InputModule::current();
+    return module ? module->state().touches() : std::span<const Touch>{};
 }
 
 bool Input::GetKey(KeyCode key) {

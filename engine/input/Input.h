@@ -56,6 +56,14 @@ public:
     // Any other name reads 0 with a log line.
     static float GetAxis(std::string_view axisName);
 
+    // A modal view over the whole screen (a full-screen video) holds the input: until it lets go,
+    // every query above reads idle, so nothing under it reacts to a key, a button or a finger.
+    // The view's own widgets get their touches through the UI, which reads rawTouches(): the
+    // touches whether held or not.
+    static void SetHeld(bool held);
+    static bool held();
+    static std::span<const Touch> rawTouches();
+
     // The window layer hands every SDL event here; events that are not input are ignored.
     static void HandleSdlEvent(const SDL_Event& event);
 

@@ -29,12 +29,16 @@ public:
     InputState& state() { return state_; }
     const InputState& state() const { return state_; }
     SdlInput& sdl() { return sdl_; }
+    // While a modal view holds the input (see Input::SetHeld), game code reads it as idle.
+    bool held() const { return held_; }
+    void SetHeld(bool held) { held_ = held; }
 
 private:
     static inline InputModule* current_ = nullptr;
     InputModule* previous_ = nullptr;
     InputState state_;
     SdlInput sdl_{state_};
+    bool held_ = false;
 };
 
 }  // namespace engine

@@ -17,10 +17,11 @@ void UiModule::RetainForThisFrame(std::shared_ptr<const void> owner) {
     if (UiModule* ui = Current()) ui->drawList_.Retain(std::move(owner));
 }
 
+// A modal view's widgets still take their touches; the immediate-mode GUI, which draws under
+// every canvas, gets none while the input is held.
 void UiModule::OnFrameBegin() {
-    const auto touches = Input::touches();
-    eventSystem_.ProcessTouches(touches);
-    gui_.input().BeginFrame(touches, static_cast<float>(Screen::height()));
+    eventSystem_.ProcessTouches(Input::rawTouches());
+    gui_.input().BeginFrame(Input::touches(), static_cast<float>(Screen::height()));
 }
 
 void UiModule::BuildCanvases() {

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "channel/ChannelSdk.h"
 #include "channel/ToastView.h"
+#include "channel/VideoPlayback.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -108,6 +114,26 @@ TEST_F(ChannelSdkTest, EachVideoModeEndsItsOwnWay) {
         EXPECT_EQ(watched, c.watched) << static_cast<int>(c.videos);
         EXPECT_EQ(closed, c.closed) << static_cast<int>(c.videos);
     }
+}
+
+// The card covers the game as a video covers the phone: no key, button or finger reaches the
+// game until it ends, and its close button ends it unwatched.
+TEST_F(ChannelSdkTest, TheVideoCardHoldsTheInputAndItsCloseButtonEndsItUnwatched) {
+    runtime.AddModule(std::make_unique<engine::InputModule>());
+    engine::Input::InjectKeyDown(engine::KeyCode::UpArrow);
+    runtime.Frame();
+    ASSERT_TRUE(engine::Input::GetKey(engine::KeyCode::UpArrow));
+    ChannelSdk::openVideo();
+    runtime.Frame();
+    EXPECT_TRUE(channel::VideoPlayback::playing());
+    EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::UpArrow));
+    engine::GameObject* close = engine::GameObject::Find("VideoClose");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->GetComponent<engine::Button>()->Press());
+    EXPECT_FALSE(channel::VideoPlayback::playing());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(watched, 0);
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::UpArrow)) << "the game has its input back";
 }
 
 TEST_F(ChannelSdkTest, AWatchedVideoWithNoReceiverIsLogged) {

@@ -35,7 +35,7 @@ protected:
         ManageMission::Current_task_Begin = false;
         engine::AudioListener::ResetGlobals();
         engine::Random::InitState(3);
-        Health::nextSceneOverride.reset();
+        Health::nextSceneOverride = "FreeFlight";
         runtime.LoadSceneNow("health");
         ASSERT_TRUE(RunUntil([] { return Config::Step == Config::stepInGameButNotReady; }, 2.0));
     }

@@ -5,6 +5,8 @@
 
 #include "channel/ChannelSdk.h"
 #include "core/CoreContent.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "services/LocalizationManager.h"
 #include "services/ServicesContent.h"
 #include "tests/core/CoreFixture.h"
@@ -20,6 +22,11 @@ protected:
         RegisterCoreContent();
         RegisterServicesContent();
         LocalizationManager::Reset();
+        // The splash's next scene; the real menu comes with the garage's content.
+        engine::SceneManager::RegisterScene("Menu", [](engine::Scene&) {
+            engine::Resources::Instantiate("Constant");
+            engine::Resources::Instantiate("RewardNode");
+        });
     }
     ~ServicesTest() override { channel::ChannelSdk::Configure(std::nullopt); }
 };

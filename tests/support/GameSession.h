@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/UiModule.h"
+#include "garage/MenuContent.h"
 #include "missions/ManageMission.h"
 #include "scenes/FreeFlightContent.h"
 #include "services/LocalizationManager.h"
@@ -58,6 +59,7 @@ public:
         RegisterWorldContent();
         RegisterVehicleContent();
         RegisterFreeFlightContent();
+        RegisterMenuContent();
         previousSink_ =
             engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
                 if (level != engine::LogLevel::Info) problems.emplace_back(line);
@@ -79,8 +81,15 @@ public:
         engine::Time::SetTimeScale(1.0f);
     }
 
-    // Boots like the game: the splash, its next scene and whatever that leads to.
+    // Boots like `citypatrol --scene FreeFlight`: the splash, then straight into the city.
     void Boot(double seconds) {
+        Health::nextSceneOverride = "FreeFlight";
+        runtime.LoadSceneNow("health");
+        runtime.RunFor(seconds);
+    }
+    // Boots like `citypatrol`: the splash, then the main menu.
+    void BootToMenu(double seconds) {
+        Health::nextSceneOverride.reset();
         runtime.LoadSceneNow("health");
         runtime.RunFor(seconds);
     }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+// The credits of the about page, drawn in the immediate-mode GUI pass: centred lines across the
+// screen, titles in style "CreditTitre" and entries in "CreditText", sized from the screen.
+class CreditText : public engine::Behaviour {
+public:
+    void OnGUI() override;
+
+    struct Line {
+        const char* text;
+        bool title;
+        float offset;  // from the screen's vertical centre, in units of 0.9 x the title size
+    };
+    static const Line lines[8];
+};

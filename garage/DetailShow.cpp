@@ -1,0 +1,7 @@
+#include "garage/DetailShow.h"
+
+void DetailShow::Awake() {
+    for (const engine::Ref<engine::GameObject>& object : objects) {
+        if (object) Destroy(object.get());
+    }
+}

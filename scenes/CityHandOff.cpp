@@ -1,8 +1,0 @@
-#include "scenes/CityHandOff.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-
-void CityHandOff::Start() {
-    if (engine::GameObject::Find(placeholderMarker)) engine::SceneManager::LoadScene(cityScene);
-}
