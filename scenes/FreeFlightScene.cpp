@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Sprite.h"
 #include "hud/CameraCulling.h"
@@ -30,6 +29,7 @@
 #include "vehicle/WaterChecks.h"
 #include "world/CarModels.h"
 #include "world/CityGenerator.h"
+#include "world/CitySky.h"
 #include "world/CityWorldBuilder.h"
 #include "world/SkyboxBuilder.h"
 
@@ -118,7 +118,7 @@ void FreeFlightScene::AddCamera() {
     object->AddComponent<ControlSettings>();
     // The sky's cube covers the whole view, so the camera only clears.
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(engine::RenderSettings::skyHorizonColor);
+    camera->SetBackgroundColor(city::CitySky::horizon);
     city::SkyboxBuilder::Build()->AddComponent<SkyboxFollow>();
 }
 

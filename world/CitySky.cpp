@@ -5,15 +5,15 @@
 namespace city {
 
 void CitySky::Awake() {
-    engine::RenderSettings::ambientLight = {0.46f, 0.48f, 0.54f};
+    engine::RenderSettings::ambientLight = ambient;
     engine::RenderSettings::fog = true;
     engine::RenderSettings::fogMode = engine::FogMode::Linear;
-    engine::RenderSettings::fogColor = {0.72f, 0.78f, 0.84f};
-    engine::RenderSettings::fogStartDistance = 300.0f;
-    engine::RenderSettings::fogEndDistance = 1400.0f;
-    engine::RenderSettings::skyZenithColor = {0.30f, 0.50f, 0.82f};
-    engine::RenderSettings::skyHorizonColor = {0.72f, 0.78f, 0.84f};
-    engine::RenderSettings::skyGroundColor = {0.36f, 0.38f, 0.34f};
+    engine::RenderSettings::fogColor = fog;
+    engine::RenderSettings::fogStartDistance = fogStart;
+    engine::RenderSettings::fogEndDistance = fogEnd;
+    engine::RenderSettings::skyZenithColor = zenith;
+    engine::RenderSettings::skyHorizonColor = horizon;
+    engine::RenderSettings::skyGroundColor = ground;
 }
 
 }  // namespace city

@@ -5,8 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Shader.h"
+#include "world/CitySky.h"
 
 namespace city {
 
@@ -34,11 +34,9 @@ std::shared_ptr<engine::Material> SkyMaterial() {
 
 // Four rings of corners: the floor, the horizon, the zenith ring, and the top, each a colour.
 std::shared_ptr<engine::Mesh> SkyboxBuilder::Mesh() {
-    using engine::RenderSettings;
     const std::array<float, 3> heights = {-0.5f, 0.0f, 0.5f};
-    const std::array<engine::Color, 3> colours = {
-        RenderSettings::skyGroundColor, RenderSettings::skyHorizonColor,
-        RenderSettings::skyZenithColor};
+    const std::array<engine::Color, 3> colours = {CitySky::ground, CitySky::horizon,
+                                                  CitySky::zenith};
     const std::array<engine::Vector2, 4> corners = {
         engine::Vector2(-0.5f, -0.5f), engine::Vector2(0.5f, -0.5f), engine::Vector2(0.5f, 0.5f),
         engine::Vector2(-0.5f, 0.5f)};
