@@ -36,6 +36,11 @@ bool SceneManager::AppendToScene(std::string_view name, Builder slice) {
 
 bool SceneManager::HasScene(std::string_view name) { return Registry().contains(name); }
 
+const SceneManager::SliceMaker* SceneManager::FindSliceMaker(std::string_view name) {
+    const auto it = Registry().find(name);
+    return it == Registry().end() ? nullptr : &it->second;
+}
+
 SceneManager::Slices SceneManager::MakeSlices(std::string_view name) {
     const auto it = Registry().find(name);
     return it == Registry().end() ? Slices{} : it->second();

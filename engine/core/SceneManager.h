@@ -32,6 +32,9 @@ public:
     static bool HasScene(std::string_view name);
     // The slices of one load; empty when no scene has that name.
     static Slices MakeSlices(std::string_view name);
+    // How the scene is made, to register it again later (a test that swaps it); null when no
+    // scene has that name.
+    static const SliceMaker* FindSliceMaker(std::string_view name);
 
     // False, with a log line, when no scene has that name.
     static bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);

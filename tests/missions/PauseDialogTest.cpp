@@ -223,12 +223,12 @@ TEST_F(PauseDialogTest, HomeLeavesForTheMenuWithTimeRunning) {
     // The real menu comes back afterwards: the tests that play the whole game later in this
     // process boot through it.
     struct KeepMenu {
-        std::optional<engine::SceneManager::Builder> menu;
+        std::optional<engine::SceneManager::SliceMaker> menu;
         ~KeepMenu() {
-            if (menu) engine::SceneManager::RegisterScene("Menu", *menu);
+            if (menu) engine::SceneManager::RegisterSlicedScene("Menu", *menu);
         }
     } keep;
-    if (const engine::SceneManager::Builder* menu = engine::SceneManager::FindBuilder("Menu"))
+    if (const engine::SceneManager::SliceMaker* menu = engine::SceneManager::FindSliceMaker("Menu"))
         keep.menu = *menu;
     engine::SceneManager::RegisterScene("Menu",
                                         [](engine::Scene&) { GameObject::Create("MenuMarker"); });

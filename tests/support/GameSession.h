@@ -81,9 +81,10 @@ public:
         engine::Time::SetTimeScale(1.0f);
     }
 
-    // Boots like `citypatrol --scene FreeFlight`: the splash, then straight into the city.
+    // Boots like `citypatrol --scene FreeFlight` (or the scene a test chose): the splash, then
+    // straight into the city.
     void Boot(double seconds) {
-        Health::nextSceneOverride = "FreeFlight";
+        if (!Health::nextSceneOverride) Health::nextSceneOverride = "FreeFlight";
         runtime.LoadSceneNow("health");
         runtime.RunFor(seconds);
     }
