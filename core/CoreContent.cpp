@@ -27,6 +27,7 @@ void AddStartUp() {
 void AddChannelServices() {
     engine::Resources::Instantiate("Constant");
     engine::Resources::Instantiate("RewardNode");
+    engine::Resources::Instantiate("NotificationBanner");
 }
 
 engine::RectTransform* Stretch(engine::GameObject* object) {

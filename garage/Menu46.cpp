@@ -22,6 +22,7 @@
 #include "missions/RankSprites.h"
 #include "services/Constant.h"
 #include "services/FreeGetReward.h"
+#include "services/MenuNotifications.h"
 
 namespace {
 
@@ -89,6 +90,10 @@ void Menu46::Start() {
         Config::DirectStartGame = false;
         onClickLoading();
         return;
+    }
+    if (!Config::StatOnce) {
+        Config::StatOnce = true;
+        MenuNotifications::ScheduleFirstRun(LargeIcon.get());
     }
     SelectUi("Menu");
     showRate = Config::RANK >= 2000 && PrefKeys::already_rate.Get() == 0;

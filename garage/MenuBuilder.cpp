@@ -30,6 +30,7 @@ void AddStartUp() {
     engine::Resources::Instantiate("Constant");
     engine::Resources::Instantiate("RewardNode");
     engine::Resources::Instantiate("FreeGetReward");
+    engine::Resources::Instantiate("NotificationBanner");
 }
 
 }  // namespace

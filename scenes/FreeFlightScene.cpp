@@ -105,6 +105,7 @@ void FreeFlightScene::AddStartUp() {
     engine::Resources::Instantiate("Constant");
     engine::Resources::Instantiate("RewardNode");
     engine::Resources::Instantiate("FreeGetReward");
+    engine::Resources::Instantiate("NotificationBanner");
 }
 
 void FreeFlightScene::AddCamera() {

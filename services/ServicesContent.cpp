@@ -6,6 +6,7 @@
 #include "services/AgeBadge.h"
 #include "services/Constant.h"
 #include "services/LocalizationManager.h"
+#include "services/NotificationBanner.h"
 #include "services/RewardNode.h"
 #include "services/RewardedOffer.h"
 #include "vehiclekit/VehicleController.h"
@@ -52,6 +53,7 @@ void RegisterServicesContent() {
         object->AddComponent<Constant>();
         return object;
     });
+    engine::Resources::RegisterPrefab("NotificationBanner", NotificationBanner::Build);
     engine::Resources::RegisterPrefab("RewardNode", [] {
         engine::GameObject* object = engine::GameObject::Create("RewardNode");
         object->AddComponent<RewardNode>();

@@ -10,6 +10,7 @@
 #include "services/LocalizationManager.h"
 #include "services/ServicesContent.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/support/DataFolder.h"
 
 // A fresh process with the game's content registered; the channel SDK absent (test mode)
 // unless a test configures one.
@@ -29,4 +30,6 @@ protected:
         });
     }
     ~ServicesTest() override { channel::ChannelSdk::Configure(std::nullopt); }
+
+    DataFolder dataFolder;
 };

@@ -33,6 +33,7 @@
 #include "scenes/FreeFlightContent.h"
 #include "services/LocalizationManager.h"
 #include "services/ServicesContent.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/TraceCapture.h"
 #include "vehicle/VehicleContent.h"
 #include "world/WorldContent.h"
@@ -130,6 +131,7 @@ public:
     std::vector<std::string> problems;  // warnings and errors of the run
 
 private:
+    DataFolder dataFolder_;
     // Opened once the session is set up, closed before the runtime's objects go.
     std::optional<TraceCapture> trace_;
     engine::Debug::Sink previousSink_;
