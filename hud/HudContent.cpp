@@ -5,6 +5,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/ui/GUISkin.h"
+#include "hud/DashboardPictures.h"
 #include "hud/IconPainter.h"
 
 namespace {
@@ -158,6 +159,7 @@ void RegisterHudContent() {
     if (registered) return;
     registered = true;
     engine::Resources::RegisterAsset<engine::GUISkin>("MainGui", MainGui);
+    DashboardPictures::RegisterResources();
     IconPainter::Register("img/break0", [] { return SirenIcon(false); });
     IconPainter::Register("img/break1", [] { return SirenIcon(true); });
     IconPainter::Register("hud/padVertical", [] { return PadIcon(true); });

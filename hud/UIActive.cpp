@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "garage/RandomCar.h"
+#include "hud/ToolBoard.h"
 #include "services/Constant.h"
 #include "services/RewardedOffer.h"
 #include "vehiclekit/VehicleController.h"
@@ -54,6 +55,11 @@ void UIActive::SavePref() {
         PrefKeys::lastposZ.Set(position.z);
     }
     engine::PlayerPrefs::Save();
+    // A board that has not read the saved level yet must not write over it.
+    if (ToolBoard* board = ToolBoard::Find(); board && board->awoken()) {
+        PrefKeys::fuel.Set(board->FillFuelCL);
+        engine::PlayerPrefs::Save();
+    }
 }
 
 void UIActive::RewardSpeed() {

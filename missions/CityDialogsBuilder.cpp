@@ -5,11 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hud/ToolBoard.h"
 #include "hud/UIActive.h"
 #include "missions/BriefingBuilder.h"
 #include "missions/DialogWidgets.h"
 #include "missions/ManageDialog.h"
-#include "missions/MissionsButton.h"
 #include "missions/PauseDialogBuilder.h"
 #include "missions/ResultDialogsBuilder.h"
 #include "missions/TrackTuto.h"
@@ -46,7 +46,7 @@ GameObject* CityDialogsBuilder::Build() {
     canvas->SetActive(false);
     BuildHint();
     if (GameObject* controls = GameObject::Find("AllControls"))
-        controls->AddComponent<MissionsButton>();
+        controls->AddComponent<ToolBoard>();
     return manager;
 }
 
