@@ -14,7 +14,7 @@ using engine::GameObject;
 using W = DialogWidgets;
 
 const engine::Vector2 offerSize{220.0f, 50.0f};
-const engine::Vector2 closeSize{44.0f, 44.0f};
+const engine::Vector2 closeSize{110.0f, 40.0f};
 
 GameObject* OfferPanel(GameObject* backdrop, const char* name, const char* key) {
     GameObject* panel = W::Panel(backdrop, name, {}, {460.0f, 250.0f})->gameObject();
@@ -34,13 +34,13 @@ GameObject* RewardPanelsBuilder::BuildFreeGetReward() {
     W::Label(coins, "Offer", {0.0f, 25.0f}, {420.0f, 40.0f}, 22, "reward.freecoins.offer");
     W::Button(coins, "btGetCoin", {0.0f, -50.0f}, offerSize, "reward.watch",
               [offers] { offers->ButtonOnGetCoin(); });
-    W::Button(coins, "btCoinClose", {205.0f, 100.0f}, closeSize, "reward.close",
+    W::Button(coins, "btCoinClose", {160.0f, 100.0f}, closeSize, "missions.close",
               [offers] { offers->CloseCoinPanel(); });
     GameObject* car = OfferPanel(dim, "FreeGetCarPanel", "reward.freecar");
     W::Label(car, "Offer", {0.0f, 25.0f}, {420.0f, 40.0f}, 22, "reward.freecar.offer");
     W::Button(car, "btGetCar", {0.0f, -50.0f}, offerSize, "reward.watch",
               [offers] { offers->ButtonOnGetCar(); });
-    W::Button(car, "btCarClose", {205.0f, 100.0f}, closeSize, "reward.close",
+    W::Button(car, "btCarClose", {160.0f, 100.0f}, closeSize, "missions.close",
               [offers] { offers->CloseCarPanel(); });
     offers->RewardPanel = dim;
     offers->FreeGetCoinPanel = coins;
@@ -64,7 +64,8 @@ ShowReward* RewardPanelsBuilder::BuildShowReward(GameObject* canvas, GameObject*
               [keys] { keys->TKVideoOpendYes(); });
     W::Button(tips, "btKeysNo", {80.0f, -18.0f}, {130.0f, 36.0f}, "quit.no",
               [keys] { keys->TKVideoOpendNo(); });
-    W::Button(panel, "btKeysClose", {205.0f, 125.0f}, closeSize, "reward.close", [keys] { keys->close(0); });
+    W::Button(panel, "btKeysClose", {160.0f, 125.0f}, closeSize, "missions.close",
+              [keys] { keys->close(0); });
     keys->ShowRewardPanel = panel;
     keys->TKtips = tips;
     keys->HandOpen->SetActive(false);

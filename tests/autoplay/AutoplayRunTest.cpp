@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,60 @@ TEST(AutoplayRunTest, TwentyMinutesWinAnArrestAndPayByTheRules) {
         rank = rankAfter;
     }
     EXPECT_GE(wins, 1) << "wins " << wins << ", losses " << losses << "; trace " << run.tracePath;
+}
+
+// From the menu on a channel with videos: the driver goes back to the menu and returns, each
+// exit saving the driving progress; every reward but a single key follows its watched video;
+// with every video closed only single keys are granted; and the run replays from its seed.
+TEST(AutoplayRunTest, FromTheMenuTheDriverLeavesAndReturnsAndEveryOfferWaitsForItsVideo) {
+    const std::vector<std::string> overseas = {"--channel", "overseas"};
+    const PlayedRun run = Autoplay(1500.0, 1, overseas);
+    ASSERT_EQ(run.process.exitCode, 0) << run.process.errors;
+    const std::vector<json> events = ReadTrace(run.tracePath);
+    int cityLoads = 0, exits = 0;
+    std::map<std::string, bool> watched;  // the last videoEnd of each offer
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const json& e = events[i];
+        const std::string event = e["event"];
+        if (event == "scene" && e["name"] == "FreeFlight") ++cityLoads;
+        if (event == "scene" && e["name"] == "Menu" && cityLoads > 0) {
+            ++exits;
+            // The saves of the frame that left the city.
+            std::set<std::string> saved;
+            for (std::size_t k = i; k-- > 0 && events[k]["t"] == events[i - 1]["t"];)
+                if (events[k]["event"] == "save")
+                    for (const auto& key : events[k]["keys"]) saved.insert(key);
+            for (const char* key : {"distancekm", "maxspeed", "lastposX", "lastposY", "lastposZ",
+                                    "fuel"})
+                EXPECT_TRUE(saved.contains(key)) << key << " saved on the exit at " << e["t"];
+        }
+        if (event == "videoEnd") watched[e["offer"]] = e["watched"];
+        if (event == "reward" && !(e["offer"] == "keys" && e["bonus"] == 1)) {
+            const std::string offer = e["offer"] == "allcars" ? "randomcar" : e["offer"];
+            EXPECT_TRUE(watched[offer]) << offer << " paid at " << e["t"] << " without a video";
+            std::size_t before = i;
+            while (before > 0 && events[before - 1]["event"] == "save") --before;
+            ASSERT_GT(before, 0u);
+            EXPECT_EQ(events[before - 1]["event"], "videoEnd") << "the grant follows its video";
+            watched[offer] = false;
+        }
+    }
+    EXPECT_GE(exits, 2) << "trace " << run.tracePath;
+    EXPECT_GE(cityLoads, 3);
+
+    const PlayedRun again = Autoplay(1500.0, 1, overseas);
+    EXPECT_EQ(Fnv1a(GameProcess::Read(run.tracePath)), Fnv1a(GameProcess::Read(again.tracePath)))
+        << "traces " << run.tracePath << " and " << again.tracePath << " differ";
+
+    std::vector<std::string> closing = overseas;
+    closing.insert(closing.end(), {"--videos", "close"});
+    const PlayedRun closed = Autoplay(1500.0, 1, closing);
+    ASSERT_EQ(closed.process.exitCode, 0) << closed.process.errors;
+    for (const json& e : ReadTrace(closed.tracePath)) {
+        if (e["event"] != "reward") continue;
+        EXPECT_EQ(e["offer"], "keys") << "at " << e["t"];
+        EXPECT_EQ(e["bonus"], 1) << "at " << e["t"];
+    }
 }
 
 }  // namespace
