@@ -22,6 +22,7 @@
 #include "garage/RandomCar.h"
 #include "garage/UnlockClock.h"
 #include "services/Constant.h"
+#include "services/FreeGetReward.h"
 #include "services/RewardedOffer.h"
 #include "vehicle/PaintFile.h"
 
@@ -396,6 +397,7 @@ void CamGarage::OnClickRate() {
 // ---- leaving -------------------------------------------------------------------------------
 
 void CamGarage::clickBack(int forceDirectPlay) {
+    if (FreeGetReward* offers = FreeGetReward::Instance.get()) offers->FreeGetCoin();
     if (StepView != 0) {
         SelectCustumView(0);
         return;

@@ -3,6 +3,8 @@
 #include "engine/core/SceneManager.h"
 #include "garage/MenuBuilder.h"
 #include "garage/MenuPictures.h"
+#include "garage/RandomCar.h"
+#include "services/FreeGetReward.h"
 
 void RegisterMenuContent() {
     // Once per process: a second call would put back what later content replaced.
@@ -10,5 +12,7 @@ void RegisterMenuContent() {
     if (registered) return;
     registered = true;
     MenuPictures::RegisterResources();
+    // The free-car panel, over any scene, offers the garage's random car.
+    FreeGetReward::randomCarOffer = RandomCar::Offer;
     engine::SceneManager::RegisterScene(MenuBuilder::name, MenuBuilder::Build);
 }

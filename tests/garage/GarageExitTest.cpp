@@ -18,6 +18,11 @@ protected:
     bool RunUntilScene(const std::string& name) {
         return RunUntil([&] { return Scene() == name; }, 5.0);
     }
+    // The menu's loading panel, once the held city is ready: Go lets it in.
+    bool GoIntoTheCity() {
+        return RunUntil([] { return Shown("BtGo"); }, 5.0) && Press("BtGo") &&
+               RunUntilScene("FreeFlight");
+    }
 };
 
 TEST_F(GarageExitTest, TheCityButtonsOpenTheGarageAndItsExitsComeBackWithTheChosenCar) {
@@ -31,7 +36,9 @@ TEST_F(GarageExitTest, TheCityButtonsOpenTheGarageAndItsExitsComeBackWithTheChos
     runtime.RunFor(0.2);
     ASSERT_TRUE(Press("btUNLOCK"));
     ASSERT_TRUE(Press("btPLAY"));
-    ASSERT_TRUE(RunUntilScene("FreeFlight")) << "through the menu, straight into the city";
+    ASSERT_TRUE(RunUntilScene("Menu"));
+    EXPECT_FALSE(Shown("uiMenu")) << "Play goes through the menu's loading panel only";
+    ASSERT_TRUE(GoIntoTheCity());
     runtime.RunFor(0.5);
     EXPECT_EQ(CityCar(), "car2");
 
@@ -43,7 +50,10 @@ TEST_F(GarageExitTest, TheCityButtonsOpenTheGarageAndItsExitsComeBackWithTheChos
     ASSERT_TRUE(Press("btPrev"));
     runtime.RunFor(0.2);
     ASSERT_TRUE(Press("btBack"));
-    ASSERT_TRUE(RunUntilScene("FreeFlight"));
+    ASSERT_TRUE(RunUntilScene("Menu"));
+    ASSERT_TRUE(RunUntil([] { return Shown("btPlay"); }, 2.0)) << "back opens the menu";
+    ASSERT_TRUE(Press("btPlay"));
+    ASSERT_TRUE(GoIntoTheCity());
     runtime.RunFor(0.5);
     EXPECT_EQ(CityCar(), "car1");
     EXPECT_EQ(PrefKeys::coins.Get(), 2000);
