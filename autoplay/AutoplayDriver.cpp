@@ -3,6 +3,7 @@
 #include "autoplay/Autoplay.h"
 #include "core/Config.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "missions/ArrestationMain.h"
@@ -15,6 +16,7 @@ constexpr float maxRestGap = 240.0f;
 constexpr float pauseRetry = 3.0f;  // s before asking again when a pause did not come up
 constexpr float minStay = 30.0f;    // s of free driving before going back to the menu
 constexpr float maxStay = 90.0f;
+constexpr float garageShare = 0.35f;  // of the trips out of the city: the garage, else the menu
 
 }  // namespace
 
@@ -94,14 +96,15 @@ void AutoplayDriver::TakeOffers() {
         wantTime_ = !hands_.Press(screen_.Find(Widget::TimeOffer));
 }
 
-// Between calls, now and then, back to the menu through the pause dialog; the menu's driver
-// brings the car back.
+// Between calls, now and then, back to the menu or to the garage through the pause dialog; the
+// menu's and the garage's drivers bring the car back.
 void AutoplayDriver::MaybeLeave(float dt) {
     if (Config::MissionStep != Config::mstepNone) return;
     untilLeave_ -= dt;
     if (untilLeave_ > 0.0f) return;
     untilLeave_ = engine::Random::Range(minStay, maxStay);
-    AskForPause(DialogPlayer::PauseIntent::Home, 0.0f);
+    const bool garage = engine::SceneManager::HasScene("Garage") && engine::Random::value() < garageShare;
+    AskForPause(garage ? DialogPlayer::PauseIntent::Garage : DialogPlayer::PauseIntent::Home, 0.0f);
 }
 
 // What the screen shows decides the drive: a top-speed run's panel, an escorted car, a

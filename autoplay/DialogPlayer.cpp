@@ -70,9 +70,11 @@ void DialogPlayer::AnswerCelebration(GameScreen& screen, PlayerHands& hands, flo
 
 bool DialogPlayer::AnswerPause(GameScreen& screen, PlayerHands& hands, float dt) {
     if (!screen.Shows(Widget::PauseResume)) return false;
-    if (intent_ == PauseIntent::Respawn || intent_ == PauseIntent::Home) {
-        const Widget button =
-            intent_ == PauseIntent::Respawn ? Widget::PauseRespawn : Widget::PauseHome;
+    if (intent_ == PauseIntent::Respawn || intent_ == PauseIntent::Home ||
+        intent_ == PauseIntent::Garage) {
+        const Widget button = intent_ == PauseIntent::Respawn ? Widget::PauseRespawn
+                              : intent_ == PauseIntent::Home  ? Widget::PauseHome
+                                                              : Widget::PauseGarage;
         if (hands.Press(screen.Find(button))) intent_ = PauseIntent::None;
         return true;
     }

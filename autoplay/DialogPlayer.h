@@ -15,7 +15,7 @@ public:
     static constexpr float closeShare = 0.2f;    // of the celebrations: closed, not waited out
 
     // What the driver wants of a pause it asks for itself.
-    enum class PauseIntent { None, Rest, Respawn, Home };
+    enum class PauseIntent { None, Rest, Respawn, Home, Garage };
 
     // True while a dialog covers the game, so the car is not driven. `dt`: unscaled seconds.
     bool Act(GameScreen& screen, PlayerHands& hands, float dt);

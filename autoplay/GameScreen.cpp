@@ -23,8 +23,8 @@ namespace {
 // The scene names of the widgets, in the order of GameScreen::Widget.
 constexpr const char* widgetNames[] = {
     "btAccept",  "btRefuse",    "BtGo",         "WinContinue",   "WinRetry",         "LostRetry",
-    "LostAbort", "PauseResume", "PauseRespawn", "PauseHome",     "MissionsClose",    "AchievementClose",
-    "CoinButton", "GetTimeButton",
+    "LostAbort", "PauseResume", "PauseRespawn", "PauseHome",     "PauseGarage",      "MissionsClose",
+    "AchievementClose", "CoinButton", "GetTimeButton",
 };
 static_assert(std::size(widgetNames) == static_cast<std::size_t>(GameScreen::Widget::Count));
 

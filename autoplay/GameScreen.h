@@ -42,6 +42,7 @@ public:
         PauseResume,
         PauseRespawn,
         PauseHome,
+        PauseGarage,
         MissionsClose,
         AchievementClose,
         CoinOffer,

@@ -169,8 +169,8 @@ TEST(AutoplayRunTest, TwentyMinutesWinAnArrestAndPayByTheRules) {
     EXPECT_GE(wins, 1) << "wins " << wins << ", losses " << losses << "; trace " << run.tracePath;
 }
 
-// From the menu on a channel with videos: the driver goes back to the menu and returns, each
-// exit saving the driving progress; every reward but a single key follows its watched video;
+// From the menu on a channel with videos: the driver goes back to the menu or the garage and
+// returns, each exit saving the driving progress; every reward but a single key follows its watched video;
 // with every video closed only single keys are granted; and the run replays from its seed.
 TEST(AutoplayRunTest, FromTheMenuTheDriverLeavesAndReturnsAndEveryOfferWaitsForItsVideo) {
     const std::vector<std::string> overseas = {"--channel", "overseas"};
@@ -178,12 +178,15 @@ TEST(AutoplayRunTest, FromTheMenuTheDriverLeavesAndReturnsAndEveryOfferWaitsForI
     ASSERT_EQ(run.process.exitCode, 0) << run.process.errors;
     const std::vector<json> events = ReadTrace(run.tracePath);
     int cityLoads = 0, exits = 0;
+    std::string scene;
     std::map<std::string, bool> watched;  // the last videoEnd of each offer
     for (std::size_t i = 0; i < events.size(); ++i) {
         const json& e = events[i];
         const std::string event = e["event"];
         if (event == "scene" && e["name"] == "FreeFlight") ++cityLoads;
-        if (event == "scene" && e["name"] == "Menu" && cityLoads > 0) {
+        const bool leavesCity = event == "scene" && scene == "FreeFlight";
+        if (event == "scene") scene = e["name"];
+        if (leavesCity) {
             ++exits;
             // The saves of the frame that left the city.
             std::set<std::string> saved;

@@ -1,0 +1,34 @@
+#include "autoplay/GaragePlayer.h"
+
+#include "autoplay/Autoplay.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+engine::Button* Shown(const char* name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && button->isActiveAndEnabled() && button->IsInteractable() ? button : nullptr;
+}
+
+}  // namespace
+
+void GaragePlayer::Awake() {
+    untilLeave_ = engine::Random::Range(minLook, maxLook);
+}
+
+void GaragePlayer::Update() {
+    const float dt = engine::Time::unscaledDeltaTime();
+    sinceLook_ += dt;
+    const bool look = sinceLook_ >= 1.0f;
+    if (look) sinceLook_ = 0.0f;
+    hands_.Update();
+    if (panels_.Act(hands_, dt, Autoplay::options().fromMenu, look)) return;
+    untilLeave_ -= dt;
+    if (untilLeave_ > 0.0f) return;
+    engine::Button* play = Shown("btPLAY");
+    if (hands_.Press(play ? play : Shown("btBack"))) untilLeave_ = maxLook;
+}
