@@ -1,20 +1,9 @@
 #include "autoplay/GaragePlayer.h"
 
 #include "autoplay/Autoplay.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-
-namespace {
-
-engine::Button* Shown(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    return button && button->isActiveAndEnabled() && button->IsInteractable() ? button : nullptr;
-}
-
-}  // namespace
 
 void GaragePlayer::Awake() {
     untilLeave_ = engine::Random::Range(minLook, maxLook);
@@ -29,6 +18,6 @@ void GaragePlayer::Update() {
     if (panels_.Act(hands_, dt, Autoplay::options().fromMenu, look)) return;
     untilLeave_ -= dt;
     if (untilLeave_ > 0.0f) return;
-    engine::Button* play = Shown("btPLAY");
-    if (hands_.Press(play ? play : Shown("btBack"))) untilLeave_ = maxLook;
+    engine::Button* play = PlayerHands::Visible("btPLAY");
+    if (hands_.Press(play ? play : PlayerHands::Visible("btBack"))) untilLeave_ = maxLook;
 }

@@ -3,18 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Button.h"
 #include "garage/Menu46.h"
-
-namespace {
-
-engine::Button* ButtonNamed(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    return button && button->isActiveAndEnabled() && button->IsInteractable() ? button : nullptr;
-}
-
-}  // namespace
 
 void MenuPlayer::Start() {
     menu_ = engine::GameObject::FindObjectOfType<Menu46>();
@@ -65,7 +54,7 @@ void MenuPlayer::Dwell(const char* back, float dt) {
 bool MenuPlayer::PressWhenReady(const char* button, float dt) {
     waited_ += dt;
     if (waited_ < reaction_) return false;
-    if (!hands_.Press(ButtonNamed(button))) return false;
+    if (!hands_.Press(PlayerHands::Visible(button))) return false;
     waited_ = 0.0f;
     reaction_ = engine::Random::Range(0.6f, 2.5f);
     return true;

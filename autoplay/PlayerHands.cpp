@@ -1,5 +1,6 @@
 #include "autoplay/PlayerHands.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiModule.h"
@@ -31,6 +32,12 @@ void PlayerHands::Update() {
     }
     engine::Input::InjectTouchEnd(lightsFinger, fingerAt_);
     fingerDown_ = false;
+}
+
+engine::Button* PlayerHands::Visible(const char* name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && button->isActiveAndEnabled() && button->IsInteractable() ? button : nullptr;
 }
 
 bool PlayerHands::Press(engine::Button* button) {

@@ -21,6 +21,8 @@ public:
     // A tap in the middle of `zone` (bottom-left pixels): down now, up in the next frame.
     void Tap(const engine::Rect& zone);
     bool Press(engine::Button* button);
+    // The button on the object of that name, while it is on screen and can be pressed.
+    static engine::Button* Visible(const char* name);
     // The pause button of the HUD, pressed in the next GUI pass.
     bool PressPause();
     // Lifts a finger put down in the last frame. Call once a frame before acting.

@@ -13,11 +13,6 @@ bool Shown(const engine::Ref<engine::GameObject>& object) {
 
 }  // namespace
 
-engine::Button* RewardPanelPlayer::ButtonNamed(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    return object && object->activeInHierarchy() ? object->GetComponent<engine::Button>() : nullptr;
-}
-
 bool RewardPanelPlayer::Ready(const std::string& what, float dt) {
     if (waitingFor_ != what) {
         waitingFor_ = what;
@@ -52,7 +47,7 @@ bool RewardPanelPlayer::Video(PlayerHands& hands, float dt, bool offers) {
         videoDecided_ = true;
         closeVideo_ = offers && engine::Random::value() < closeVideoShare;
     }
-    if (closeVideo_ && Ready("VideoClose", dt)) hands.Press(ButtonNamed("VideoClose"));
+    if (closeVideo_ && Ready("VideoClose", dt)) hands.Press(PlayerHands::Visible("VideoClose"));
     return true;
 }
 
@@ -67,7 +62,7 @@ bool RewardPanelPlayer::Offer(Panel& panel, PlayerHands& hands, float dt, bool o
         panel.take_ = offers && engine::Random::value() < takeShare;
     }
     const char* button = panel.take_ ? panel.take : panel.close;
-    if (Ready(button, dt) && hands.Press(ButtonNamed(button))) panel.take_ = false;
+    if (Ready(button, dt) && hands.Press(PlayerHands::Visible(button))) panel.take_ = false;
     return true;
 }
 
@@ -83,7 +78,7 @@ bool RewardPanelPlayer::Keys(PlayerHands& hands, float dt, bool offers) {
     keysOpen_ += dt;
     if (keysAnswered_) {
         if (keysOpen_ > stuckSeconds && Ready("btKeysClose", dt))
-            hands.Press(ButtonNamed("btKeysClose"));
+            hands.Press(PlayerHands::Visible("btKeysClose"));
         return true;
     }
     if (!keysAnswer_) {
@@ -92,8 +87,8 @@ bool RewardPanelPlayer::Keys(PlayerHands& hands, float dt, bool offers) {
     }
     if (Ready(keysAnswer_, dt)) {
         // The video prompt shows only while videos are offered.
-        engine::Button* button = ButtonNamed(keysAnswer_);
-        if (!button) button = ButtonNamed("btHand");
+        engine::Button* button = PlayerHands::Visible(keysAnswer_);
+        if (!button) button = PlayerHands::Visible("btHand");
         keysAnswered_ = hands.Press(button);
         keysOpen_ = 0.0f;
     }

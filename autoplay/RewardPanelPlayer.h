@@ -38,7 +38,6 @@ private:
     bool Offer(Panel& panel, PlayerHands& hands, float dt, bool offers);
     bool Keys(PlayerHands& hands, float dt, bool offers);
     bool Ready(const std::string& what, float dt);
-    static engine::Button* ButtonNamed(const char* name);
 
     Panel coins_{"FreeGetCoinPanel", "btGetCoin", "btCoinClose"};
     Panel car_{"FreeGetCarPanel", "btGetCar", "btCarClose"};
