@@ -72,7 +72,7 @@ protected:
         PrefKeys::currentmission.Set(shortCallIndex);
         Config::Reset();
         ManageMission::Current_task_Begin = false;
-        Health::nextSceneOverride.reset();
+        Health::nextSceneOverride = "FreeFlight";
         runtime.LoadSceneNow("health");
         if (!RunUntil([] { return Shown("btAccept"); }, 20.0)) return failed;
         limit = Config::currentRMISSION->Timeleft;
