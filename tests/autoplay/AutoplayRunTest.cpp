@@ -135,6 +135,13 @@ TEST(AutoplayRunTest, TwentyMinutesWinAnArrestAndPayByTheRules) {
             }
             continue;
         }
+        // A trip to the garage (the autoplay's tour) spends coins on what it unlocks.
+        if (event == "unlock") {
+            const int price = e["by"] == "coins" ? e["price"].get<int>() : 0;
+            EXPECT_EQ(e["coins"], coins - price) << "unlock at " << e["t"];
+            coins = e["coins"];
+            continue;
+        }
         if (event != "win" && event != "lose" && event != "star") continue;
         const int coinsAfter = e["coins"], rankAfter = e["rank"];
         const double t = e["t"];
