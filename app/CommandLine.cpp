@@ -84,6 +84,8 @@ std::string CommandLine::Usage() {
            "  --input FILE        play scripted pointer actions from FILE (JSON lines)\n"
            "  --autoplay          the game plays itself through the player's own inputs\n"
            "  --random-inputs     with --autoplay, random taps, keys and pauses on top (soak)\n"
+           "  --autoplay-minigame the autoplay takes the menu's mini-game button: it plays\n"
+           "                      to the result, returns, enters again for one stage, returns\n"
            "  --bench             print simulated seconds per wall second and where a frame's\n"
            "                      time goes (physics, traffic, game logic, autoplay driver)\n"
            "  --quality PRESET    store the graphics preset low, normal or high, as the\n"
@@ -105,6 +107,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         {"--help", [&out] { return out.help = true; }},
         {"--autoplay", [&out] { return out.autoplay = true; }},
         {"--random-inputs", [&out] { return out.randomInputs = true; }},
+        {"--autoplay-minigame", [&out] { return out.autoplay = out.autoplayMiniGame = true; }},
         {"--bench", [&out] { return out.bench = true; }},
     };
     const std::map<std::string, std::function<bool(const std::string&)>> valued = {

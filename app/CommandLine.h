@@ -13,6 +13,7 @@ struct CommandLine {
     bool help = false;
     bool autoplay = false;
     bool randomInputs = false;
+    bool autoplayMiniGame = false;
     bool bench = false;
     std::optional<double> seconds;
     std::uint64_t seed = 1;

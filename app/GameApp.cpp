@@ -69,7 +69,8 @@ int GameApp::Run() {
     if (options_.langTable) ReplaceLanguageTable(*options_.langTable);
     if (options_.autoplay) {
         Autoplay::Install({.randomInputs = options_.randomInputs,
-                           .fromMenu = options_.scene.empty() || options_.scene == "Menu"});
+                           .fromMenu = options_.scene.empty() || options_.scene == "Menu",
+                           .miniGame = options_.autoplayMiniGame});
     }
 
     engine::Runtime runtime;

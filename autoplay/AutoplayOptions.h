@@ -8,4 +8,7 @@ struct AutoplayOptions {
     // The run began in the menu: the driver takes offers and now and then leaves the city for
     // the menu and comes back. A run started in the city stays there and takes none.
     bool fromMenu = false;
+    // The menu's player takes the mini-game button twice before anything else: the first visit
+    // plays to the result, the second finishes the stage it starts on.
+    bool miniGame = false;
 };

@@ -1,5 +1,7 @@
 #include "autoplay/MenuPlayer.h"
 
+#include "autoplay/Autoplay.h"
+#include "autoplay/MiniGameDriver.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -37,6 +39,8 @@ void MenuPlayer::Update() {
 }
 
 void MenuPlayer::OnMenu(float dt) {
+    if (Autoplay::options().miniGame && MiniGameDriver::visits() < miniGameVisits)
+        plan_ = "btMiniGame";
     if (plan_.empty()) {
         const float draw = engine::Random::value();
         plan_ = draw < visitShare            ? "btOption"

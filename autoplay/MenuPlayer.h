@@ -16,6 +16,7 @@ class MenuPlayer : public engine::Behaviour {
 public:
     static constexpr float visitShare = 0.12f;  // of the menu's visits, for options and for about
     static constexpr float keysShare = 0.15f;   // of the visits: the key panel first
+    static constexpr int miniGameVisits = 2;    // with --autoplay-minigame
 
     void Start() override;
     void Update() override;

@@ -1,5 +1,7 @@
 #include "autoplay/MiniGameDriver.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Rigidbody2D.h"
@@ -17,6 +19,10 @@ constexpr float offerAfter = 1.5f;
 
 }  // namespace
 
+void MiniGameDriver::Start() {
+    ++visits_;
+}
+
 void MiniGameDriver::Update() {
     hands_.Update();
     if (hands_.tapping()) return;
@@ -31,16 +37,27 @@ void MiniGameDriver::Update() {
         return;
     }
     if (MiniGameHands::Shows("Controls")) {
-        Play();
+        leaving_ ? Leave() : Play();
         return;
     }
     hands_.LetGo();
+}
+
+// Back to the mini-game's menu from a stage, on the way out.
+void MiniGameDriver::Leave() {
+    hands_.LetGo();
+    hands_.Tap("Home", "GameView");
 }
 
 void MiniGameDriver::Play() {
     const StageMgr* stages = StageMgr::Instance.get();
     const PlayerController* controller = PlayerController::Instance.get();
     if (!stages || !controller || !controller->player) return;
+    if (firstStage_ == 0) firstStage_ = stages->activeStage;
+    if (visits_ > 1 && stages->activeStage != firstStage_) {
+        leaving_ = true;
+        return;
+    }
     if (stages->activeStage != stage_) {
         stage_ = stages->activeStage;
         stageTime_ = 0.0f;
@@ -88,8 +105,13 @@ bool MiniGameDriver::Stuck(float x) {
 }
 
 // Walk right and turn the sword clockwise like a wheel rolling forward: the tip comes down in
-// front, on the ground or on the top of the next wall, and levers the knight up and on.
+// front, on the ground or on the top of the next wall, and levers the knight up and on. Held up
+// for a while, back off a little with the sword turning back.
 void MiniGameDriver::Steer() {
-    hands_.Key(true, true);
-    hands_.Hold("SwordRight", true);
+    const float held = sinceProgress_ - backOffAfter;
+    const bool back = held > 0.0f && std::fmod(held, backOffAfter + backOffTime) < backOffTime;
+    hands_.Key(true, !back);
+    hands_.Key(false, back);
+    hands_.Hold("SwordRight", !back);
+    hands_.Hold("SwordLeft", back);
 }

@@ -7,23 +7,33 @@
 // game, walks with key D and holds the sword buttons by where the knight and the sword's tip
 // are, presses "Reset" when the knight is stuck or has fallen, tries the skip offer once on each
 // of the first two stages (refusing it, then taking it), plays the five stages to the result and
-// goes back to the police game.
+// goes back to the police game. On a later visit in the same run it finishes only the stage it
+// starts on, then goes back.
 class MiniGameDriver : public engine::Behaviour {
 public:
     static constexpr const char* objectName = "MiniGameAutoplay";
     // The knight counts as stuck when he has not got this far ahead in this long.
     static constexpr float stuckDistance = 0.5f;
     static constexpr float stuckTime = 8.0f;
+    // Before that, a knight held up this long backs off with the sword turned the other way for
+    // a moment: a long sword jammed flat against a wall frees itself so.
+    static constexpr float backOffAfter = 3.0f;
+    static constexpr float backOffTime = 0.8f;
 
+    void Start() override;
     void Update() override;
 
-    bool finished() const { return leaving_; }
+    // Visits of the mini-game in this run so far, this one included.
+    static int visits() { return visits_; }
 
 private:
     void Play();
     bool Skip(int stage);
     bool Stuck(float x);
     void Steer();
+    void Leave();
+
+    static inline int visits_ = 0;
 
     MiniGameHands hands_;
     bool leaving_ = false;
@@ -31,6 +41,7 @@ private:
     bool rewarded_ = false;
     bool offerOpen_ = false;
     int stage_ = 0;
+    int firstStage_ = 0;  // the stage this visit began on
     float stageTime_ = 0.0f;
     float bestX_ = -1e9f;
     float sinceProgress_ = 0.0f;

@@ -29,6 +29,7 @@ TEST(CommandLineTest, AcceptsGoodOptionsAndRefusesBadOnes) {
         {{"--scene", ""}, false},
         {{"--headless", "--autoplay", "--random-inputs", "--bench"}, true},
         {{"--random-inputs"}, false},
+        {{"--autoplay-minigame", "--random-inputs"}, true},
         {{"--videos", "watch"}, true},
         {{"--videos", "close"}, true},
         {{"--videos", "none"}, true},

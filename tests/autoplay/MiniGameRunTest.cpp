@@ -90,6 +90,27 @@ TEST(MiniGameRunTest, AutoplayPlaysTheFiveStagesToTheResultAndBack) {
     EXPECT_EQ(run.trace, again.trace) << "the same seed and options, the same trace";
 }
 
+// From the menu: its mini-game button opens "Main", the back button returns to "Menu"; the first
+// visit plays to the result, the second finishes the stage it starts on (the last one).
+TEST(MiniGameRunTest, TheMenusButtonOpensTheMiniGameTwiceAndItsBackButtonReturns) {
+    const std::string tracePath = GameProcess::TempFile("menu.jsonl");
+    const GameProcess::Result process = GameProcess::Run(
+        {"--headless", "--autoplay-minigame", "--seconds", "125", "--seed", "1", "--data-dir",
+         GameProcess::TempFile("data"), "--trace", tracePath});
+    ASSERT_EQ(process.exitCode, 0) << process.errors;
+    const std::string trace = GameProcess::Read(tracePath);
+    std::vector<std::string> scenes;
+    for (const json& s : Events(trace, "scene")) {
+        if (s["name"] != "Stage") scenes.push_back(s["name"]);
+    }
+    const std::vector<std::string> expected = {"health", "Menu", "Main", "Menu", "Main", "Menu"};
+    ASSERT_GE(scenes.size(), expected.size()) << trace;
+    EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 6), expected);
+    std::vector<int> ends;
+    for (const json& e : Events(trace, "mgStageEnd")) ends.push_back(e["stage"]);
+    EXPECT_EQ(ends, (std::vector<int>{1, 2, 3, 4, 5, 5}));
+}
+
 // No autoplay: the scripted pointer alone gets the knight over stage 1's walls into the room.
 TEST(MiniGameRunTest, APersonsPointerPlayEndsStageOne) {
     const std::string input = GameProcess::TempFile("s1.jsonl");
