@@ -19,6 +19,9 @@ public:
 
     void OnEnable() override;
     void RefreshUI();
+    // The unlock button (coins) and the video offer's button, for the item last clicked.
+    void UnlockWithCoins();
+    void UnlockWithVideo();
 
 protected:
     struct Texts {
@@ -39,8 +42,6 @@ protected:
     virtual void Preview(int i) = 0;
 
     void Click(int i);
-    void UnlockWithCoins();
-    void UnlockWithVideo();
 
     int selected = 0;
 

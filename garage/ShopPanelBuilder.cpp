@@ -29,13 +29,6 @@ engine::Button* Row(GameObject* canvas, const std::string& name, float y,
                                  std::move(onClick));
 }
 
-template <class Menu>
-std::function<void()> OnMenu(engine::Ref<Menu> menu, void (Menu::*action)()) {
-    return [menu, action] {
-        if (menu) (menu.get()->*action)();
-    };
-}
-
 }  // namespace
 
 void ShopPanelBuilder::Build(CamGarage& garage) {
@@ -72,13 +65,6 @@ void ShopPanelBuilder::BuildTires(CamGarage& garage) {
         y -= 44.0f;
     }
     BuildUnlock(*menu, canvas, "Tire");
-    menu->UnlockBT->GetComponent<engine::Button>()->onClick.AddListener(
-        OnMenu(ref, &TireMenu::OnClickUnlockBT));
-    menu->FreeOnClickUnlockBTpanel->transform()
-        ->Find("TireFreeUnlockBT")
-        ->gameObject()
-        ->GetComponent<engine::Button>()
-        ->onClick.AddListener(OnMenu(ref, &TireMenu::FreeOnClickUnlockBT));
 }
 
 void ShopPanelBuilder::BuildSmokes(CamGarage& garage) {
@@ -106,28 +92,26 @@ void ShopPanelBuilder::BuildSmokes(CamGarage& garage) {
         y -= 38.0f;
     }
     BuildUnlock(*menu, canvas, "Smoke");
-    menu->UnlockBT->GetComponent<engine::Button>()->onClick.AddListener(
-        OnMenu(ref, &SmokeMenu::OnClickUnlockBT));
-    menu->FreeOnClickUnlockBTpanel->transform()
-        ->Find("SmokeFreeUnlockBT")
-        ->gameObject()
-        ->GetComponent<engine::Button>()
-        ->onClick.AddListener(OnMenu(ref, &SmokeMenu::FreeOnClickUnlockBT));
 }
 
-// The buttons are bound by the caller, which knows the menu's own type.
 void ShopPanelBuilder::BuildUnlock(ItemMenu& menu, GameObject* canvas, const char* prefix) {
     const std::string p = prefix;
+    const engine::Ref<ItemMenu> ref(&menu);
     menu.UnlockBT =
         DialogWidgets::Button(canvas, (p + "UnlockBT").c_str(), {columnX + 140.0f, 0.0f},
-                              {110.0f, 34.0f}, "garage.unlock", {})
+                              {110.0f, 34.0f}, "garage.unlock",
+                              [ref] {
+                                  if (ref) ref->UnlockWithCoins();
+                              })
             ->gameObject();
     GameObject* panel = DialogWidgets::Panel(canvas, (p + "FreeUnlockPanel").c_str(),
                                              {120.0f, 40.0f}, {320.0f, 130.0f})
                             ->gameObject();
     DialogWidgets::Label(panel, "Offer", {0.0f, 28.0f}, {300.0f, 50.0f}, 17, "garage.item.offer");
     DialogWidgets::Button(panel, (p + "FreeUnlockBT").c_str(), {0.0f, -32.0f}, {200.0f, 40.0f},
-                          "garage.freeunlock.watch", {});
+                          "garage.freeunlock.watch", [ref] {
+                              if (ref) ref->UnlockWithVideo();
+                          });
     DialogWidgets::Button(panel, (p + "FreeUnlockClose").c_str(), {140.0f, 46.0f}, {30.0f, 30.0f},
                           "garage.close", [panel = engine::Ref<GameObject>(panel)] {
                               if (panel) panel->SetActive(false);
