@@ -17,6 +17,39 @@
 namespace engine {
 namespace {
 
+std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+           std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
+}
+
+// The chunks stb is given, checked: stb sizes its buffer by a chunk's declared length before
+// it reads the chunk, so one that claims more bytes than the file holds would have it allocate
+// up to gigabytes (found by fuzzing): such a file is cut short, and refused. stb also copies an
+// empty image data chunk into a buffer not yet made, a null pointer passed to memcpy (also found
+// by fuzzing); an empty chunk adds nothing to the image, so it is left out. The rest is kept
+// byte for byte, up to the end chunk and whatever follows it.
+bool CheckChunks(std::span<const std::uint8_t> png, std::vector<std::uint8_t>& kept) {
+    constexpr std::size_t signature = 8, head = 8, checksum = 4;
+    const auto typeIs = [&png](std::size_t at, const char* type) {
+        return std::equal(type, type + 4, png.begin() + static_cast<std::ptrdiff_t>(at + 4));
+    };
+    std::size_t at = std::min(png.size(), signature);
+    kept.assign(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(at));
+    while (at + head <= png.size()) {
+        const std::size_t length = BigEndian32(png, at);
+        const std::size_t end = at + head + length + checksum;
+        if (end > png.size()) return false;
+        const bool last = typeIs(at, "IEND");
+        if (length > 0 || !typeIs(at, "IDAT"))
+            kept.insert(kept.end(), png.begin() + static_cast<std::ptrdiff_t>(at),
+                        png.begin() + static_cast<std::ptrdiff_t>(end));
+        at = end;
+        if (last) break;
+    }
+    kept.insert(kept.end(), png.begin() + static_cast<std::ptrdiff_t>(at), png.end());
+    return true;
+}
+
 struct TjDeleter {
     void operator()(void* handle) const { tjDestroy(handle); }
 };
@@ -105,8 +138,13 @@ std::optional<DecodedImage> ImageCodec::DecodeJpeg(std::span<const std::uint8_t>
     return image;
 }
 
-std::optional<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> bytes,
+std::optional<DecodedImage> ImageCodec::DecodePng(std::span<const std::uint8_t> file,
                                                   std::string& error) {
+    std::vector<std::uint8_t> bytes;
+    if (!CheckChunks(file, bytes)) {
+        error = "PNG: a chunk runs past the end of the file";
+        return std::nullopt;
+    }
     const int length = static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX));
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {

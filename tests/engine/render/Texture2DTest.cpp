@@ -4,6 +4,7 @@
 #include <stb/stb_image.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -99,6 +100,22 @@ std::vector<std::uint8_t> HugePngHeader() {
     return bytes;
 }
 
+// Where a PNG's image data chunk starts (its length field), found by its type.
+std::size_t DataChunk(const std::vector<std::uint8_t>& png) {
+    const std::uint8_t idat[] = {'I', 'D', 'A', 'T'};
+    const auto type = std::search(png.begin(), png.end(), idat, idat + 4);
+    return static_cast<std::size_t>(type - png.begin()) - 4;
+}
+
+// Found by fuzzing: a data chunk that claims 1.7 GB made the decoder allocate it before finding
+// the file cut short.
+std::vector<std::uint8_t> PngClaimingAHugeChunk() {
+    std::vector<std::uint8_t> bytes = MakeQuarters(4, 4)->EncodeToPNG();
+    const std::uint8_t length[] = {0x66, 0x00, 0x00, 0x24};
+    std::memcpy(&bytes[DataChunk(bytes)], length, 4);
+    return bytes;
+}
+
 TEST(Texture2DCodec, BrokenImagesGiveThePlaceholderAndOneLogLine) {
     const auto source = MakeQuarters(64, 64);
     const struct {
@@ -111,6 +128,7 @@ TEST(Texture2DCodec, BrokenImagesGiveThePlaceholderAndOneLogLine) {
         {"truncated jpeg", Truncated(source->EncodeToJPG(80))},
         {"truncated png", Truncated(source->EncodeToPNG())},
         {"huge png", HugePngHeader()},
+        {"png chunk longer than the file", PngClaimingAHugeChunk()},
     };
     for (const auto& c : cases) {
         Texture2D tex(32, 32);
@@ -125,6 +143,22 @@ TEST(Texture2DCodec, BrokenImagesGiveThePlaceholderAndOneLogLine) {
         EXPECT_EQ(tex.GetPixel32(0, 0), Color32(255, 0, 255, 255)) << c.what;
         EXPECT_EQ(tex.GetPixel32(Texture2D::kPlaceholderSize / 8, 0), Color32(0, 0, 0, 255));
         EXPECT_NE(tex.version(), before) << "the placeholder must be uploaded";
+    }
+}
+
+// Found by fuzzing: the decoder copied an empty data chunk through a null pointer. An empty chunk
+// is legal and adds nothing.
+TEST(Texture2DCodec, AnEmptyDataChunkChangesNothing) {
+    const auto made = MakeQuarters(16, 8);
+    std::vector<std::uint8_t> png = made->EncodeToPNG();
+    const std::uint8_t empty[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+    const auto at = png.begin() + static_cast<std::ptrdiff_t>(DataChunk(png));
+    png.insert(at, empty, empty + sizeof empty);
+    Texture2D back(1, 1);
+    ASSERT_TRUE(back.LoadImage(png));
+    ASSERT_EQ(back.width(), 16);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) EXPECT_EQ(back.GetPixel32(x, y), made->GetPixel32(x, y));
     }
 }
 
