@@ -4,6 +4,17 @@
 
 #include "engine/render/Terrain.h"
 
+namespace {
+
+int DominantLayer(const engine::AlphamapArray& weights, int z, int x, int layers) {
+    for (int layer = 0; layer < layers; ++layer) {
+        if (weights.at(z, x, layer) > 0.5f) return layer;
+    }
+    return 0;
+}
+
+}  // namespace
+
 TerrainTexture::TerrainTexture(const engine::Terrain* terrain) {
     const engine::TerrainData* data = terrain ? terrain->terrainData().get() : nullptr;
     if (!data) return;
@@ -12,7 +23,12 @@ TerrainTexture::TerrainTexture(const engine::Terrain* terrain) {
     alphamapWidth = data->alphamapWidth();
     alphamapHeight = data->alphamapHeight();
     mNumTextures = data->alphamapLayers();
-    splatmapData = data->GetAlphamaps(0, 0, alphamapWidth, alphamapHeight);
+    const engine::AlphamapArray weights = data->GetAlphamaps(0, 0, alphamapWidth, alphamapHeight);
+    splatmapData.reserve(static_cast<std::size_t>(alphamapWidth) * alphamapHeight);
+    for (int z = 0; z < alphamapHeight; ++z) {
+        for (int x = 0; x < alphamapWidth; ++x)
+            splatmapData.push_back(DominantLayer(weights, z, x, mNumTextures));
+    }
 }
 
 int TerrainTexture::Cell(float offset, float size, int cells) {
@@ -29,8 +45,5 @@ int TerrainTexture::GetTextureID(const engine::Vector3& position) const {
     const int x = Cell(position.x - terrainPos.x, terrainSize.x, alphamapWidth);
     const int z = Cell(position.z - terrainPos.z, terrainSize.z, alphamapHeight);
     if (x < 0 || z < 0) return 0;
-    for (int layer = 0; layer < mNumTextures; ++layer) {
-        if (splatmapData.at(z, x, layer) > 0.5f) return layer;
-    }
-    return 0;
+    return splatmapData[static_cast<std::size_t>(z) * alphamapWidth + x];
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vector3.h"
-#include "engine/render/AlphamapArray.h"
 
 namespace engine {
 class Terrain;
 }
 
 // Which ground layer of the city's terrain lies under a point, for the tyres' grip. The splat
-// map is copied once, so a lookup costs no more than an index.
+// map is read once, so a lookup costs no more than an index; only each cell's answer is kept
+// (4 MB for the city, where a copy of its weights took 16 MB).
 class TerrainTexture {
 public:
     // With no terrain every lookup reports layer 0.
@@ -23,7 +25,8 @@ public:
     int alphamapWidth = 0;
     int alphamapHeight = 0;
     int mNumTextures = 0;
-    engine::AlphamapArray splatmapData;
+    // Each cell's answer, row by row (z, then x).
+    std::vector<int> splatmapData;
 
 private:
     // The cell along one axis, or -1 outside 0..cells-1.
