@@ -201,3 +201,25 @@ TEST_F(MenuTest, TheCoverFillsInTwentyFiveStepsThenGoesHalfASecondLater) {
     EXPECT_FALSE(cover->activeSelf()) << "the bar stops at 1: the steps are counted";
     EXPECT_EQ(TraceLines("overlayEnd").size(), 1u);
 }
+
+// The board reads "distancekm" back when the city starts: what was driven before the player
+// went home must have been saved on the way out.
+TEST_F(MenuTest, TheOdometerIsNotLowerAfterPauseHomeAndBackIntoTheCity) {
+    BootToMenu(0.5);
+    LoadUntilGo();
+    ASSERT_TRUE(Press("BtGo"));
+    ASSERT_TRUE(RunUntil([] { return Config::Step == Config::stepInGameButNotReady; }, 3.0));
+    runtime.RunFor(0.5);
+    Config::DistanceKM += 4.25f;
+    const float driven = Config::DistanceKM;
+    ASSERT_TRUE(ui->PressGuiButtonByStyle("PauseBT"));
+    runtime.Frame();
+    ASSERT_TRUE(Press("PauseHome"));
+    ASSERT_TRUE(RunUntil([] { return Shown("btPlay"); }, 3.0));
+    EXPECT_NE(TextOf("KMtext").find("4.2"), std::string::npos) << TextOf("KMtext");
+    LoadUntilGo();
+    ASSERT_TRUE(Press("BtGo"));
+    ASSERT_TRUE(RunUntil([] { return Config::Step == Config::stepInGameButNotReady; }, 3.0));
+    EXPECT_GE(Config::DistanceKM, driven);
+    EXPECT_FLOAT_EQ(PrefKeys::distancekm.Get(), driven);
+}
