@@ -92,6 +92,8 @@ std::string CommandLine::Usage() {
            "                      pause dialog's slider would\n"
            "  --frame-rate N      frames per second of a headless run, 10 to 240 (default 60)\n"
            "  --lang-table FILE   read the language table from FILE instead of the built-in one\n"
+           "  --verbose           the whole log on the console, not only warnings and errors\n"
+           "                      (the data folder's citypatrol.log always has it all)\n"
            "  --help              show this help\n";
 }
 
@@ -109,6 +111,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         {"--random-inputs", [&out] { return out.randomInputs = true; }},
         {"--autoplay-minigame", [&out] { return out.autoplay = out.autoplayMiniGame = true; }},
         {"--bench", [&out] { return out.bench = true; }},
+        {"--verbose", [&out] { return out.verbose = true; }},
     };
     const std::map<std::string, std::function<bool(const std::string&)>> valued = {
         {"--seconds",

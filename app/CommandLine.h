@@ -15,6 +15,7 @@ struct CommandLine {
     bool randomInputs = false;
     bool autoplayMiniGame = false;
     bool bench = false;
+    bool verbose = false;
     std::optional<double> seconds;
     std::uint64_t seed = 1;
     std::string dataDir;

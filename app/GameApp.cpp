@@ -48,12 +48,17 @@ bool HasDisplay() {
 
 }  // namespace
 
+GameApp::~GameApp() {
+    engine::Debug::SetFile(nullptr);
+}
+
 int GameApp::Run() {
     // The boot split counts from here.
     if (options_.bench) engine::Milestones::Enable();
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     engine::Random::InitState(options_.seed);
+    engine::Debug::SetQuiet(!options_.verbose);
     if (!LoadInputScript()) return 2;
     if (options_.date) engine::DateTime::StartAt(*options_.date);
     PrepareDataDir();
@@ -98,14 +103,27 @@ void GameApp::StoreQuality() const {
     engine::PlayerPrefs::Save();
 }
 
-void GameApp::PrepareDataDir() const {
+void GameApp::PrepareDataDir() {
     std::error_code error;
     std::filesystem::create_directories(options_.dataDir, error);
-    if (error) {
-        engine::Debug::LogWarning("cannot create the data folder " + options_.dataDir + " (" +
-                                  error.message() + "); progress is kept in memory only");
-    }
     engine::Application::SetPersistentDataPath(options_.dataDir);
+    if (!error) {
+        OpenLog();
+        return;
+    }
+    engine::Debug::LogWarning("cannot create the data folder " + options_.dataDir + " (" +
+                              error.message() + "); the log shows on the console only");
+}
+
+void GameApp::OpenLog() {
+    std::string whyNot;
+    log_ = engine::LogFile::Open(options_.dataDir, whyNot);
+    if (!log_) {
+        engine::Debug::LogWarning("cannot write the log file in " + options_.dataDir + " (" +
+                                  whyNot + "); the log shows on the console only");
+        return;
+    }
+    engine::Debug::SetFile(log_.get());
 }
 
 // A screenshot needs pictures even without a screen: it falls back to an offscreen context. The
@@ -154,27 +172,37 @@ bool GameApp::TimeIsUp() const {
     return options_.seconds && engine::Time::unscaledTimeAsDouble() >= *options_.seconds - 1e-9;
 }
 
+// Headless frames are fixed, so a run replays from its seed; a window's frames follow the wall
+// clock (see FrameClock), and the loop sleeps only when it is ahead of the target frame rate.
 void GameApp::Loop() {
     engine::Runtime& runtime = *engine::Runtime::Current();
-    using Clock = std::chrono::steady_clock;
-    auto nextFrame = Clock::now();
     while (!runtime.quitRequested() && !TimeIsUp()) {
-        const int fps = options_.frameRate.value_or(engine::Application::targetFrameRate());
-        const float frameTime = fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
-        Frame(runtime, frameTime);
+        Frame(runtime, NextFrameTime());
         memory_.Tick(engine::Time::unscaledTimeAsDouble());
         if (stopRequested) runtime.RequestQuit();
         if (windowed_) {
-            // Wall-clock pacing only; the game's own clock is the simulated one.
-            nextFrame += std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<float>(frameTime));
-            if (nextFrame < Clock::now()) nextFrame = Clock::now();
-            std::this_thread::sleep_until(nextFrame);
+            std::this_thread::sleep_for(clock_.WaitBeforeNextFrame(
+                engine::FrameClock::Clock::now(), engine::Application::targetFrameRate()));
         }
     }
 }
 
-// With --bench each frame is timed; the wall clock never reaches the game.
+float GameApp::NextFrameTime() {
+    const int fps = options_.frameRate.value_or(engine::Application::targetFrameRate());
+    const float fixed = fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
+    const auto now = engine::FrameClock::Clock::now();
+    // The frame before is over: its time to this one is known now.
+    if (timedFrame_) {
+        const std::chrono::duration<double> interval = now - frameStart_;
+        windowProfile_.Frame(interval.count(), timedFrame_->busy, timedFrame_->cost,
+                             timedFrame_->drawCalls);
+        timedFrame_.reset();
+    }
+    frameStart_ = now;
+    return windowed_ ? clock_.Tick(now, fixed) : fixed;
+}
+
+// With --bench each frame is timed; the game's clock never reads these figures.
 void GameApp::Frame(engine::Runtime& runtime, float frameTime) {
     if (!options_.bench) {
         runtime.Frame(frameTime);
@@ -183,8 +211,10 @@ void GameApp::Frame(engine::Runtime& runtime, float frameTime) {
     const auto start = std::chrono::steady_clock::now();
     runtime.Frame(frameTime);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    profile_.Frame(took.count());
+    const bool counted = profile_.Frame(took.count());
     profile_.WatchPhysics(runtime);
+    if (counted && windowed_ && graphics_)
+        timedFrame_ = TimedFrame{took.count(), graphics_->lastFrameCost(), graphics_->drawCalls()};
 }
 
 int GameApp::Finish() {
@@ -202,7 +232,10 @@ int GameApp::Finish() {
     engine::Application::NotifyQuit();
     engine::PlayerPrefs::Close();
     engine::Trace::Close();
-    if (options_.bench) std::printf("%s", profile_.Report().c_str());
+    if (options_.bench) {
+        std::printf("%s", profile_.Report().c_str());
+        if (windowed_) std::printf("%s", windowProfile_.Report().c_str());
+    }
     if (options_.bench && graphics_) {
         std::printf("draw calls: %d\nmultisampling: %d\n", graphics_->drawCalls(),
                     engine::RenderQuality::antiAliasingInUse());

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "app/CommandLine.h"
-#include "app/MemoryReport.h"
 #include <optional>
 
+#include "app/CommandLine.h"
+#include "app/MemoryReport.h"
+#include "app/WindowProfile.h"
 #include "autoplay/FrameProfile.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/LogFile.h"
 #include "engine/ui/InputScript.h"
 
 namespace engine {
-class GraphicsModule;
 class Runtime;
 }  // namespace engine
 
@@ -17,25 +19,40 @@ class Runtime;
 class GameApp {
 public:
     explicit GameApp(CommandLine options) : options_(std::move(options)) {}
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
     int Run();
 
 private:
     // False, with one line on stderr, when --input names a file that is unreadable or wrong.
     bool LoadInputScript();
-    void PrepareDataDir() const;
+    void PrepareDataDir();
+    void OpenLog();
     void StoreQuality() const;
     void DecideDisplay();
     void AddModules(engine::Runtime& runtime);
     void Loop();
+    float NextFrameTime();
     void Frame(engine::Runtime& runtime, float frameTime);
     bool TimeIsUp() const;
     int Finish();
 
     CommandLine options_;
+    std::unique_ptr<engine::LogFile> log_;
     bool wantGraphics_ = false;  // a window, or an offscreen context for a screenshot
     bool windowed_ = false;      // a visible window: real-time pacing and sound
     std::optional<engine::InputScript> script_;
     engine::GraphicsModule* graphics_ = nullptr;
+    engine::FrameClock clock_;
+    engine::FrameClock::Clock::time_point frameStart_;
+    struct TimedFrame {
+        double busy;
+        engine::GraphicsModule::FrameCost cost;
+        int drawCalls;
+    };
+    std::optional<TimedFrame> timedFrame_;  // a counted window frame awaiting its interval
     FrameProfile profile_;
+    WindowProfile windowProfile_;
     MemoryReport memory_;
 };

@@ -86,7 +86,7 @@ void FrameProfile::Measured(const engine::Behaviour& behaviour, double seconds) 
     }
 }
 
-void FrameProfile::Frame(double wallSeconds) {
+bool FrameProfile::Frame(double wallSeconds) {
     const bool counted = !sceneChanged_ && !changedBefore_;
     if (changedBefore_ && !sceneChanged_) MarkFirstFrame();
     if (counted && frames_ == 0) loopStart_ = engine::Milestones::Instructions();
@@ -105,6 +105,7 @@ void FrameProfile::Frame(double wallSeconds) {
     }
     framePhysics_ = frameTraffic_ = frameDriver_ = 0.0;
     sampling_ = frames_ % sampleEvery == 0;
+    return counted;
 }
 
 // The frame after a built scene's: its objects have started, and the next frame is play.

@@ -22,8 +22,9 @@ public:
     // After each frame: once a physics module exists, a stop watch goes after it.
     void WatchPhysics(engine::Runtime& runtime);
     // One frame of the loop took `wallSeconds`. A frame that replaced the scene, and the next
-    // one, which starts the new scene's objects, are left out: they measure the build.
-    void Frame(double wallSeconds);
+    // one, which starts the new scene's objects, are left out: they measure the build. True
+    // when the frame was counted.
+    bool Frame(double wallSeconds);
     // A summary of the counted frames: simulated seconds per wall second and the split, the
     // boot's split, and instructions where the CPU counts them.
     std::string Report() const;

@@ -1,7 +1,11 @@
 #include "engine/core/Debug.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
+
+#include "engine/core/LogFile.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -10,6 +14,11 @@ namespace {
 Debug::Sink& CurrentSink() {
     static Debug::Sink sink;
     return sink;
+}
+
+LogFile*& File() {
+    static LogFile* file = nullptr;
+    return file;
 }
 
 bool& Quiet() {
@@ -32,6 +41,11 @@ void Debug::Write(LogLevel level, std::string_view message) {
         CurrentSink()(level, message);
         return;
     }
+    if (LogFile* file = File()) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%10.3f ", Time::unscaledTimeAsDouble());
+        file->Write(std::string(stamp) + Prefix(level) + std::string(message));
+    }
     if (level == LogLevel::Info && Quiet()) return;
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
 }
@@ -39,5 +53,7 @@ void Debug::Write(LogLevel level, std::string_view message) {
 Debug::Sink Debug::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
 
 void Debug::SetQuiet(bool quiet) { Quiet() = quiet; }
+
+void Debug::SetFile(LogFile* file) { File() = file; }
 
 }  // namespace engine

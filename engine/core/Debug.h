@@ -6,9 +6,12 @@
 
 namespace engine {
 
+class LogFile;
+
 enum class LogLevel { Info, Warning, Error };
 
-// The runtime's debug log. Lines go to stderr unless a sink is installed (tests capture them).
+// The runtime's debug log. Lines go to the log file, when one is set, and to stderr, unless a
+// sink is installed (tests capture them).
 class Debug {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -22,6 +25,8 @@ public:
     static Sink SetSink(Sink sink);
     // Quiet mode drops Info lines on stderr (warnings and errors still show).
     static void SetQuiet(bool quiet);
+    // Every line also goes to `file` (not owned; null stops it), stamped with the simulated time.
+    static void SetFile(LogFile* file);
 };
 
 }  // namespace engine

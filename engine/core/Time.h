@@ -4,8 +4,9 @@ namespace engine {
 
 class Runtime;
 
-// The simulated clock. Frames advance it by a fixed frame time, so every run is reproducible;
-// nothing in the game reads the wall clock for its logic. A time scale of 0 stops scaled time,
+// The simulated clock. The loop says how far each frame advances it: a fixed frame time headless,
+// so every run is reproducible, or the clamped wall-clock time of a windowed frame
+// (FrameClock); nothing in the game reads the wall clock itself. A time scale of 0 stops scaled time,
 // scheduled calls, scaled waits and the physics step; unscaled time goes on.
 class Time {
 public:

@@ -1,7 +1,9 @@
 #include "engine/gl/GraphicsModule.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -18,6 +20,12 @@
 
 namespace engine {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     const std::string temporary = path + ".tmp";
@@ -94,6 +102,7 @@ void GraphicsModule::EnsureScreenTarget() {
 }
 
 void GraphicsModule::OnRender() {
+    const Clock::time_point start = Clock::now();
     EnsureScreenTarget();
     Screen::SetResolution(width(), height());
     scene_.BeginFrame();
@@ -110,6 +119,7 @@ void GraphicsModule::OnRender() {
         if (!camera->targetTexture()) RenderCamera(*camera);
     }
     screen_->Resolve();
+    cost_.submit = SecondsSince(start);
 }
 
 void GraphicsModule::DrawUi() {
@@ -130,14 +140,19 @@ void GraphicsModule::DrawUi() {
 }
 
 void GraphicsModule::OnFrameEnd() {
+    Clock::time_point start = Clock::now();
     EnsureScreenTarget();
     lastDrawCalls_ = scene_.drawCalls();
     DrawUi();
+    cost_.submit += SecondsSince(start);
+    start = Clock::now();
     screen_->Resolve();
     if (!window_->offscreen()) {
         screen_->BlitToScreen(width(), height());
         window_->Swap();
     }
+    cost_.present = SecondsSince(start);
+    lastCost_ = std::exchange(cost_, FrameCost{});
     destroyedThisFrame_.clear();
     if (window_->PumpEvents()) Screen::SetResolution(width(), height());
     if (window_->closeRequested()) Application::Quit();

@@ -46,6 +46,13 @@ public:
     // Whether the GL driver rasterises on the CPU (GL_RENDERER): the screen then takes no
     // multisampling at any preset.
     static bool SoftwareRasterizer();
+    // Wall-clock seconds the last frame spent handing its drawing to GL and presenting it (where
+    // a software rasterizer's work is waited for). For measuring only; the game never sees it.
+    struct FrameCost {
+        double submit = 0.0;
+        double present = 0.0;
+    };
+    const FrameCost& lastFrameCost() const { return lastCost_; }
 
     void OnRender() override;
     void OnFrameEnd() override;
@@ -68,6 +75,8 @@ private:
     int screenQuality_ = -1;
     int qualitySubscription_ = 0;
     int lastDrawCalls_ = 0;
+    FrameCost cost_;
+    FrameCost lastCost_;
     std::unordered_set<const Texture*> destroyedThisFrame_;
 };
 

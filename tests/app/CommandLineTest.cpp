@@ -27,7 +27,7 @@ TEST(CommandLineTest, AcceptsGoodOptionsAndRefusesBadOnes) {
         {{"--seed", "-3"}, false},
         {{"--seed", "12x"}, false},
         {{"--scene", ""}, false},
-        {{"--headless", "--autoplay", "--random-inputs", "--bench"}, true},
+        {{"--headless", "--autoplay", "--random-inputs", "--bench", "--verbose"}, true},
         {{"--random-inputs"}, false},
         {{"--autoplay-minigame", "--random-inputs"}, true},
         {{"--videos", "watch"}, true},

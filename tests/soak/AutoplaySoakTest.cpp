@@ -50,14 +50,15 @@ TEST(AutoplaySoakTest, RandomInputsForMinutesLeaveNoCrashNoBadPoseAndFlatMemory)
     const double warmUp = 120.0;
     const int seed = static_cast<int>(EnvNumber("CITYPATROL_SOAK_SEED", 11.0));
     const std::string trace = GameProcess::TempFile("soak.jsonl");
+    const std::string data = GameProcess::TempFile("data");
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
     // Freed memory held back for use-after-free checks would look like growth.
     asan += (asan.empty() ? "" : ":") + std::string("quarantine_size_mb=16");
     const GameProcess::Result run =
         GameProcess::Run({"--headless", "--autoplay", "--random-inputs", "--scene", "Garage",
                           "--date", "2024-01-01T00:00:00Z", "--seconds",
-                          std::to_string(seconds), "--seed", std::to_string(seed), "--data-dir",
-                          GameProcess::TempFile("data"), "--trace", trace},
+                          std::to_string(seconds), "--seed", std::to_string(seed), "--data-dir", data,
+                          "--trace", trace},
                          {"ASAN_OPTIONS=" + asan});
 
     EXPECT_EQ(run.exitCode, 0) << run.errors;
@@ -68,7 +69,8 @@ TEST(AutoplaySoakTest, RandomInputsForMinutesLeaveNoCrashNoBadPoseAndFlatMemory)
     EXPECT_NE(events.find("\"event\":\"call\""), std::string::npos) << "calls came";
 
     std::vector<long> rss;
-    for (const Sample& s : MemorySamples(run.errors))
+    // The console shows only warnings and errors; the log file in the data folder has it all.
+    for (const Sample& s : MemorySamples(GameProcess::Read(data + "/citypatrol.log")))
         if (s.seconds > warmUp) rss.push_back(s.kb);
     ASSERT_GE(rss.size(), 6u) << "too short a run to see the memory";
     const std::size_t half = rss.size() / 2;

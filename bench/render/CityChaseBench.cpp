@@ -1,0 +1,84 @@
+// The frame a player sees most: the city from the chase camera behind the parked patrol car, at
+// 1280 x 720 into an offscreen context (llvmpipe on a machine without a GPU), per quality preset
+// as the pause dialog's slider sets it. The frame is finished (glFinish) inside the timing, so
+// the software rasterizer's work counts.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/Config.h"
+#include "core/CoreContent.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/gl/GraphicsModule.h"
+#include "engine/input/InputModule.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UiModule.h"
+#include "quality/ManageQuality.h"
+#include "scenes/FreeFlightContent.h"
+#include "services/ServicesContent.h"
+#include "vehicle/VehicleContent.h"
+#include "world/WorldContent.h"
+
+namespace {
+
+void RegisterContentOnce() {
+    static const bool registered = [] {
+        RegisterServicesContent();
+        RegisterCoreContent();
+        RegisterWorldContent();
+        RegisterVehicleContent();
+        RegisterFreeFlightContent();
+        return true;
+    }();
+    (void)registered;
+}
+
+void SetPreset(int quality) {
+    Config::Quality = quality;
+    engine::GameObject* fps = engine::GameObject::Find("Fps");
+    if (auto* manager = fps ? fps->GetComponent<ManageQuality>() : nullptr)
+        manager->SetQuality(ManageQuality::LevelOf(quality));
+}
+
+void CityChaseFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::Debug::SetQuiet(true);
+    engine::PlayerPrefs::DeleteAll();
+    Config::Reset();
+    engine::Random::InitState(1);
+    RegisterContentOnce();
+    engine::Runtime runtime;
+    engine::GraphicsOptions options;
+    options.offscreen = true;
+    auto graphics = engine::GraphicsModule::Create(options);
+    if (!graphics) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    runtime.AddModule(std::make_unique<engine::InputModule>());
+    runtime.AddModule(std::make_unique<engine::UiModule>());
+    engine::GraphicsModule* gl = runtime.AddModule(std::move(graphics));
+    engine::AudioModule::Settings silent;
+    silent.output = engine::AudioModule::Output::None;
+    runtime.AddModule(std::make_unique<engine::AudioModule>(silent));
+    runtime.LoadSceneNow("FreeFlight");
+    runtime.RunFor(3.0);  // the car placed and settled, shaders built, meshes uploaded
+    SetPreset(static_cast<int>(state.range(0)));
+    runtime.RunFrames(3);
+    glFinish();
+    for (auto _ : state) {
+        runtime.Frame();
+        glFinish();
+    }
+    state.counters["draw_calls"] = gl->drawCalls();
+    state.SetLabel(state.range(0) < 0 ? "low" : state.range(0) == 0 ? "normal" : "high");
+}
+BENCHMARK(CityChaseFrame)->Arg(-1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
