@@ -148,6 +148,7 @@ void GameApp::AddModules(engine::Runtime& runtime) {
         engine::GraphicsOptions graphics;
         graphics.offscreen = !windowed_;
         graphics.vsync = windowed_;
+        graphics.keepFrames = !options_.screenshotFile.empty();
         auto module = engine::GraphicsModule::Create(graphics);
         if (!module && windowed_)
             std::fprintf(stderr, "citypatrol: no display found; running headless\n");
@@ -177,7 +178,9 @@ bool GameApp::TimeIsUp() const {
 void GameApp::Loop() {
     engine::Runtime& runtime = *engine::Runtime::Current();
     while (!runtime.quitRequested() && !TimeIsUp()) {
-        Frame(runtime, NextFrameTime());
+        const float frameTime = NextFrameTime();
+        if (!windowed_ && graphics_) DrawOnlyTheLastFrame(runtime, frameTime);
+        Frame(runtime, frameTime);
         memory_.Tick(engine::Time::unscaledTimeAsDouble());
         if (stopRequested) runtime.RequestQuit();
         if (windowed_) {
@@ -185,6 +188,15 @@ void GameApp::Loop() {
                 engine::FrameClock::Clock::now(), engine::Application::targetFrameRate()));
         }
     }
+}
+
+// A screenshot without a screen keeps the pixels of the last frame only; the frames before it
+// are not drawn (the game itself runs exactly as headless).
+void GameApp::DrawOnlyTheLastFrame(engine::Runtime& runtime, float frameTime) {
+    const bool last = options_.seconds &&
+                      engine::Time::unscaledTimeAsDouble() + frameTime >= *options_.seconds - 1e-9;
+    graphics_->SetDrawing(last);
+    if (auto* ui = runtime.GetModule<engine::UiModule>()) ui->SetDrawing(last);
 }
 
 float GameApp::NextFrameTime() {

@@ -11,6 +11,7 @@
 #include "engine/ui/InputScript.h"
 
 namespace engine {
+class GraphicsModule;
 class Runtime;
 }  // namespace engine
 
@@ -34,6 +35,7 @@ private:
     void AddModules(engine::Runtime& runtime);
     void Loop();
     float NextFrameTime();
+    void DrawOnlyTheLastFrame(engine::Runtime& runtime, float frameTime);
     void Frame(engine::Runtime& runtime, float frameTime);
     bool TimeIsUp() const;
     int Finish();

@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -37,6 +39,15 @@ void RegisterContentOnce() {
         return true;
     }();
     (void)registered;
+}
+
+// CPU time of every thread of the process (the rasterizer's threads too): on a busy machine it
+// moves far less than the wall-clock time of a frame.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void SetPreset(int quality) {
@@ -72,10 +83,13 @@ void CityChaseFrame(benchmark::State& state) {
     SetPreset(static_cast<int>(state.range(0)));
     runtime.RunFrames(3);
     glFinish();
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         runtime.Frame();
         glFinish();
     }
+    state.counters["cpu_ms_all_threads"] =
+        (ProcessCpuSeconds() - cpuBefore) * 1000.0 / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = gl->drawCalls();
     state.SetLabel(state.range(0) < 0 ? "low" : state.range(0) == 0 ? "normal" : "high");
 }

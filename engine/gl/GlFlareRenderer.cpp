@@ -56,18 +56,29 @@ int GlFlareRenderer::Draw(const Camera& camera, GlRenderTarget& target) {
     });
     quads_.Clear();
     const float scale = target.height() / 720.0f;
+    bool resolved = false;
     for (const LensFlare* flare : LensFlare::running()) {
         if (!camera.SeesLayer(flare->gameObject()->layer())) continue;
+        // A dark flare draws nothing; reading the depth under it would stall a software
+        // rasterizer for nothing. It starts afresh when it lights up.
+        if (flare->brightness() <= 0.0f) {
+            visibility_.erase(flare);
+            continue;
+        }
         const Vector3 screen = camera.WorldToScreenPoint(flare->transform()->position());
         const bool inFront = screen.z > camera.nearClipPlane() && screen.z < camera.farClipPlane();
         const int px = static_cast<int>(std::floor(screen.x)),
                   py = static_cast<int>(std::floor(screen.y));
         const bool onScreen = px >= 0 && py >= 0 && px < target.width() && py < target.height();
+        if (inFront && onScreen && !resolved) {
+            target.Resolve();
+            resolved = true;
+        }
         const bool covered =
             inFront && onScreen &&
             ViewDistance(camera, target.ReadDepth(px, py)) < screen.z - kOcclusionMargin;
         const float visibility = Visibility(*flare, inFront && onScreen && !covered);
-        if (visibility <= 0.0f || flare->brightness() <= 0.0f) continue;
+        if (visibility <= 0.0f) continue;
         const float b = flare->brightness();
         const float strength = visibility * std::min(1.0f, b / 3.0f);
         const float radius = 24.0f * std::pow(b, 0.7f) * scale;

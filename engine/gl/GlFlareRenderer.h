@@ -19,7 +19,8 @@ public:
     GlFlareRenderer(GlSurfaceProgram& surface, GlTextureCache& textures)
         : surface_(surface), textures_(textures) {}
 
-    // Draws into `target`, whose depth must be resolved already. Returns the draw calls made.
+    // Draws into `target`, resolving it first when a flare needs the depth under it. Returns the
+    // draw calls made.
     int Draw(const Camera& camera, GlRenderTarget& target);
 
 private:

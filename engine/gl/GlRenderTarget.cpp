@@ -63,7 +63,16 @@ GlRenderTarget::GlRenderTarget(int width, int height, int samples)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+GlRenderTarget::GlRenderTarget(WindowTag, int width, int height)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), samples_(0), complete_(true),
+      window_(true) {}
+
+std::unique_ptr<GlRenderTarget> GlRenderTarget::Window(int width, int height) {
+    return std::unique_ptr<GlRenderTarget>(new GlRenderTarget(WindowTag{}, width, height));
+}
+
 GlRenderTarget::~GlRenderTarget() {
+    if (window_) return;
     glDeleteFramebuffers(1, &resolveFbo_);
     glDeleteTextures(1, &resolveColor_);
     glDeleteRenderbuffers(1, &resolveDepth_);
@@ -116,6 +125,7 @@ float GlRenderTarget::ReadDepth(int x, int y) const {
 }
 
 void GlRenderTarget::BlitToScreen(int screenWidth, int screenHeight) const {
+    if (window_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, screenWidth, screenHeight, GL_COLOR_BUFFER_BIT,

@@ -47,7 +47,7 @@ void GlSceneRenderer::BeginFrame() {
     terrain_.Prune();
 }
 
-void GlSceneRenderer::Clear(const Camera& camera, const GlFrame& frame) {
+void GlSceneRenderer::Clear(const Camera& camera) {
     const CameraClearFlags flags = camera.clearFlags();
     if (flags == CameraClearFlags::Nothing) return;
     glDepthMask(GL_TRUE);
@@ -58,7 +58,12 @@ void GlSceneRenderer::Clear(const Camera& camera, const GlFrame& frame) {
         bits |= GL_COLOR_BUFFER_BIT;
     }
     glClear(bits);
-    if (flags != CameraClearFlags::Skybox) return;
+}
+
+// After the opaque geometry, on the far plane and depth-tested, so the sky is shaded only where
+// nothing covers it.
+void GlSceneRenderer::DrawSky(const Camera& camera, const GlFrame& frame) {
+    if (camera.clearFlags() != CameraClearFlags::Skybox) return;
     sky_.Use();
     sky_.Set("uInverseViewProj", frame.viewProjection.inverse());
     sky_.Set("uZenith", Rgb(RenderSettings::skyZenithColor));
@@ -70,6 +75,7 @@ void GlSceneRenderer::Clear(const Camera& camera, const GlFrame& frame) {
                   RenderSettings::skybox ? textures_.Get(RenderSettings::skybox.get()) : 0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     glBindVertexArray(emptyVao_);
@@ -170,7 +176,7 @@ void GlSceneRenderer::Render(const Camera& camera, GlRenderTarget& target) {
     frame.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     frame.cameraPosition = camera.transform()->position();
     frame.vertexLit = camera.renderingPath() == RenderingPath::VertexLit;
-    Clear(camera, frame);
+    Clear(camera);
 
     const std::vector<engine::DrawItem> items = DrawQueue::Collect(camera);
     surface_.BeginFrame(frame);
@@ -188,6 +194,7 @@ void GlSceneRenderer::Render(const Camera& camera, GlRenderTarget& target) {
         ++drawCalls_;
         drawCalls_ += trees_.Draw(*terrain, frame);
     }
+    DrawSky(camera, frame);
     surface_.BeginFrame(frame);
     for (auto it = items.begin(); it != firstTransparent; ++it) {
         if (backdrop(*it)) DrawItem(*it);
@@ -199,12 +206,10 @@ void GlSceneRenderer::Render(const Camera& camera, GlRenderTarget& target) {
     glDisable(GL_BLEND);
 
     if (!LensFlare::running().empty()) {
-        target.Resolve();
-        glViewport(x, y, w, h);
         drawCalls_ += flares_.Draw(camera, target);
+        glViewport(x, y, w, h);
     }
     glDisable(GL_SCISSOR_TEST);
-    target.Resolve();
 }
 
 }  // namespace engine

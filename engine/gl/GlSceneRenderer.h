@@ -18,9 +18,10 @@ class GlTextureCache;
 class ParticleSystem;
 struct DrawItem;
 
-// Draws what one camera sees into a render target: clear and sky, opaque meshes nearest first,
-// terrains with their trees, transparent meshes and sprites farthest first, particles, then lens
-// flares.
+// Draws what one camera sees into a render target: clear, opaque meshes nearest first, terrains
+// with their trees, the sky behind them, transparent meshes and sprites farthest first,
+// particles, then lens flares. The caller resolves a multisampled target when it needs the
+// picture.
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlTextureCache& textures, GlMeshCache& meshes);
@@ -35,7 +36,8 @@ public:
     void BeginFrame();
 
 private:
-    void Clear(const Camera& camera, const GlFrame& frame);
+    void Clear(const Camera& camera);
+    void DrawSky(const Camera& camera, const GlFrame& frame);
     void DrawItem(const engine::DrawItem& item);
     void DrawParticles(const Camera& camera, const Matrix4x4& viewProjection);
     void DrawParticleSystem(const ParticleSystem& system, const Camera& camera);

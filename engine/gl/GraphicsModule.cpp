@@ -56,7 +56,7 @@ bool GraphicsModule::SoftwareRasterizer() {
 std::unique_ptr<GraphicsModule> GraphicsModule::Create(const GraphicsOptions& options) {
     std::unique_ptr<SdlWindow> window = SdlWindow::Create(options);
     if (!window) return nullptr;
-    std::unique_ptr<GraphicsModule> module(new GraphicsModule(std::move(window)));
+    std::unique_ptr<GraphicsModule> module(new GraphicsModule(std::move(window), options.keepFrames));
     if (!module->scene_.valid()) {
         Debug::LogError("Graphics: the renderer's shaders did not build; running without a window");
         return nullptr;
@@ -64,8 +64,11 @@ std::unique_ptr<GraphicsModule> GraphicsModule::Create(const GraphicsOptions& op
     return module;
 }
 
-GraphicsModule::GraphicsModule(std::unique_ptr<SdlWindow> window)
-    : window_(std::move(window)), scene_(textures_, meshes_), ui_(scene_.surface(), textures_) {
+GraphicsModule::GraphicsModule(std::unique_ptr<SdlWindow> window, bool keepFrames)
+    : window_(std::move(window)),
+      scene_(textures_, meshes_),
+      ui_(scene_.surface(), textures_),
+      keepFrames_(keepFrames) {
     Texture::SetDestroyHook([this](const Texture* texture) {
         textures_.Forget(texture);
         destroyedThisFrame_.insert(texture);
@@ -93,32 +96,35 @@ GraphicsModule::~GraphicsModule() {
 
 void GraphicsModule::EnsureScreenTarget() {
     const int samples = RenderQuality::antiAliasingInUse();
+    const bool direct = !window_->offscreen() && samples == 0 && !keepFrames_;
     if (screen_ && screen_->width() == width() && screen_->height() == height() &&
-        screenQuality_ == samples) {
+        screenQuality_ == samples && screen_->window() == direct) {
         return;
     }
-    screen_ = std::make_unique<GlRenderTarget>(width(), height(), samples);
+    screen_ = direct ? GlRenderTarget::Window(width(), height())
+                     : std::make_unique<GlRenderTarget>(width(), height(), samples);
     screenQuality_ = samples;
 }
 
 void GraphicsModule::OnRender() {
     const Clock::time_point start = Clock::now();
-    EnsureScreenTarget();
-    Screen::SetResolution(width(), height());
     scene_.BeginFrame();
-    screen_->BindForDrawing();
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Cameras drawing into textures go first, so the screen shows this frame's pictures.
     const std::vector<Camera*> cameras = Camera::allCameras();
     for (Camera* camera : cameras) {
         if (camera->targetTexture()) RenderCamera(*camera);
     }
-    for (Camera* camera : cameras) {
-        if (!camera->targetTexture()) RenderCamera(*camera);
+    if (drawing_) {
+        EnsureScreenTarget();
+        Screen::SetResolution(width(), height());
+        screen_->BindForDrawing();
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (Camera* camera : cameras) {
+            if (!camera->targetTexture()) RenderCamera(*camera);
+        }
     }
-    screen_->Resolve();
     cost_.submit = SecondsSince(start);
 }
 
@@ -140,6 +146,13 @@ void GraphicsModule::DrawUi() {
 }
 
 void GraphicsModule::OnFrameEnd() {
+    if (drawing_) Present();
+    destroyedThisFrame_.clear();
+    if (window_->PumpEvents()) Screen::SetResolution(width(), height());
+    if (window_->closeRequested()) Application::Quit();
+}
+
+void GraphicsModule::Present() {
     Clock::time_point start = Clock::now();
     EnsureScreenTarget();
     lastDrawCalls_ = scene_.drawCalls();
@@ -153,14 +166,13 @@ void GraphicsModule::OnFrameEnd() {
     }
     cost_.present = SecondsSince(start);
     lastCost_ = std::exchange(cost_, FrameCost{});
-    destroyedThisFrame_.clear();
-    if (window_->PumpEvents()) Screen::SetResolution(width(), height());
-    if (window_->closeRequested()) Application::Quit();
 }
 
 void GraphicsModule::RenderCamera(Camera& camera) {
     if (const auto& target = camera.targetTexture()) {
-        scene_.Render(camera, textures_.Target(*target));
+        GlRenderTarget& texture = textures_.Target(*target);
+        scene_.Render(camera, texture);
+        texture.Resolve();
         return;
     }
     EnsureScreenTarget();
@@ -182,7 +194,9 @@ bool GraphicsModule::ReadPixels(RenderTexture* target, int x, int y, int w, int 
 }
 
 bool GraphicsModule::ReadScreen(Texture2D& into) {
-    if (!screen_ || !into.Reinitialize(screen_->width(), screen_->height())) return false;
+    // A frame drawn straight into the window is gone once it is shown.
+    if (!screen_ || screen_->window() || !into.Reinitialize(screen_->width(), screen_->height()))
+        return false;
     screen_->ReadColor(0, 0, screen_->width(), screen_->height(), into.rawPixels());
     into.Apply();
     return true;

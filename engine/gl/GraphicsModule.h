@@ -22,8 +22,10 @@ class Texture2D;
 // The window and the GPU renderer in the frame loop. After LateUpdate it draws every running
 // camera (those with a target texture into it, the others onto the screen); at the end of the
 // frame it draws the UI's draw list on top, presents, and reads the window's events (handed to
-// the input module and to listeners; closing the window quits). The frame is always drawn into
-// an offscreen framebuffer first, so the last frame can be read back or saved at any time.
+// the input module and to listeners; closing the window quits). Offscreen, multisampled, or when
+// asked to keep its frames, it draws into a framebuffer of its own, so the last frame can be read
+// back or saved at any time; otherwise straight into the window's framebuffer, which saves a
+// full-screen copy a frame. A software rasterizer never multisamples.
 class GraphicsModule : public RuntimeModule, public RenderBackend {
 public:
     // Null, with one log line, when there is no display and no offscreen GL context.
@@ -40,6 +42,10 @@ public:
     // failure.
     bool ReadScreen(Texture2D& into);
     bool SaveScreenshot(const std::string& path);
+
+    // While off, frames draw only the cameras that paint into textures (a canvas keeps its
+    // strokes) and present nothing: a run that keeps only its last picture skips the rest.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
 
     // Draw calls of the last frame, 3D and UI.
     int drawCalls() const { return lastDrawCalls_; }
@@ -62,9 +68,10 @@ public:
                     std::span<Color32> out) override;
 
 private:
-    explicit GraphicsModule(std::unique_ptr<SdlWindow> window);
+    GraphicsModule(std::unique_ptr<SdlWindow> window, bool keepFrames);
     void EnsureScreenTarget();
     void DrawUi();
+    void Present();
 
     std::unique_ptr<SdlWindow> window_;
     GlTextureCache textures_;
@@ -72,6 +79,8 @@ private:
     GlSceneRenderer scene_;
     GlUiRenderer ui_;
     std::unique_ptr<GlRenderTarget> screen_;
+    bool keepFrames_;
+    bool drawing_ = true;
     int screenQuality_ = -1;
     int qualitySubscription_ = 0;
     int lastDrawCalls_ = 0;

@@ -14,6 +14,9 @@ struct GraphicsOptions {
     // A hidden window: the frame is only drawn into memory (screenshots, tests, benchmarks).
     bool offscreen = false;
     bool vsync = true;
+    // The last frame stays readable after it is shown (a screenshot at the end of a window run).
+    // Without it a window without multisampling is drawn straight into its own framebuffer.
+    bool keepFrames = false;
 };
 
 }  // namespace engine

@@ -139,6 +139,15 @@ const Case kCases[] = {
       {{0.5f + 0.5f * 3.0f / 4.9f / (std::tan(0.5236f) * 640.0f / 360.0f), 0.5f},
        Color::white(),
        0.1f}}},
+    {"the sky fills only what the opaque geometry leaves",
+     [](Camera& camera) {
+         camera.SetClearFlags(CameraClearFlags::Skybox);
+         RenderSettings::skyZenithColor = RenderSettings::skyHorizonColor =
+             RenderSettings::skyGroundColor = Color::green();
+         // A culled-face material drawn just before the sky must not hide it.
+         Shape(MeshBuilder::Box(), Unlit(Color::red()), {0, 0, 5}, {2, 2, 2});
+     },
+     {{{0.5f, 0.5f}, Color::red(), 0.02f}, {{0.05f, 0.9f}, Color::green(), 0.02f}}},
     {"terrain blends its splat layers by weight",
      [](Camera& camera) {
          camera.transform()->SetPositionAndRotation({50, 100, 50}, Quaternion::Euler(90, 0, 0));
