@@ -30,7 +30,7 @@ std::vector<engine::GameObject*> BatchGrid::Emit(const std::string& name,
         engine::GameObject* go = engine::GameObject::Create(cell, parent);
         go->SetLayer(entry.layer);
         go->AddComponent<engine::MeshFilter>(entry.batch.Build(cell));
-        go->AddComponent<engine::MeshRenderer>(entry.material);
+        go->AddComponent<engine::MeshRenderer>(entry.material)->SetStaticCulling(true);
         made.push_back(go);
     }
     return made;

@@ -23,7 +23,8 @@ public:
     // needs cells well below it, or pieces next to the camera vanish with their far cell.
     MeshBatch& At(float x, float z, int layer, const std::shared_ptr<engine::Material>& material,
                   float cellSize = 0.0f);
-    // One object per non-empty batch under `parent`, named `name` and its cell.
+    // One object per non-empty batch under `parent`, named `name` and its cell, culled through
+    // the runtime's static grid: a batch never moves.
     std::vector<engine::GameObject*> Emit(const std::string& name, engine::Transform* parent) const;
 
 private:

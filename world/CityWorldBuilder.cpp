@@ -1,6 +1,7 @@
 #include "world/CityWorldBuilder.h"
 
 #include "engine/render/Light.h"
+#include "engine/render/StaticCullingGrid.h"
 #include "world/CitySky.h"
 #include "world/MarkerBuilder.h"
 #include "world/ParkedCarBuilder.h"
@@ -10,6 +11,7 @@
 #include "world/SignalBuilder.h"
 #include "world/TerrainBuilder.h"
 #include "world/WaterBuilder.h"
+#include "world/WorldLayers.h"
 
 namespace city {
 
@@ -32,6 +34,8 @@ CityWorld CityWorldBuilder::Build(const CityLayout& layout) {
 std::vector<CityWorldBuilder::Step> CityWorldBuilder::Steps() {
     return {
         [](const CityLayout& layout, CityWorld& world) {
+            // Cameras cull the static city a cell of its largest scenery batches at a time.
+            engine::StaticCullingGrid::SetCellSize(SceneryBuilder::BatchCellOf(WorldLayers::kLarge));
             world.root = engine::GameObject::Create("City");
             world.terrain = TerrainBuilder::Build(layout, world.root->transform());
         },

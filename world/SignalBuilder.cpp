@@ -51,6 +51,7 @@ engine::GameObject* SignalBuilder::Head(const SignalHead& head, engine::Transfor
         l->AddComponent<engine::MeshFilter>(engine::MeshBuilder::Box());
         auto* renderer = l->AddComponent<engine::MeshRenderer>(WorldMaterials::Glow(lamp.color));
         const bool lit = std::string(lamp.name) == (go0 ? "Green" : "Red");
+        renderer->SetStaticCulling(true);
         renderer->SetEnabled(lit);
     }
     return go;

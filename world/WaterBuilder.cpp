@@ -40,7 +40,7 @@ void WaterBuilder::Surface(engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::Create("WaterSurface", parent);
     go->SetLayer(WorldLayers::kWater);
     go->AddComponent<engine::MeshFilter>(batch.Build("WaterSurface"));
-    go->AddComponent<engine::MeshRenderer>(WorldMaterials::Water());
+    go->AddComponent<engine::MeshRenderer>(WorldMaterials::Water())->SetStaticCulling(true);
 }
 
 engine::GameObject* WaterBuilder::Volume(const WaterVolume& v, engine::Transform* parent) {

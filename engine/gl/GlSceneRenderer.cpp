@@ -190,8 +190,7 @@ void GlSceneRenderer::Render(const Camera& camera, GlRenderTarget& target) {
     }
     for (const Terrain* terrain : Terrain::activeTerrains()) {
         if (!camera.SeesLayer(terrain->gameObject()->layer())) continue;
-        terrain_.Draw(*terrain, frame);
-        ++drawCalls_;
+        drawCalls_ += terrain_.Draw(*terrain, frame);
         drawCalls_ += trees_.Draw(*terrain, frame);
     }
     DrawSky(camera, frame);

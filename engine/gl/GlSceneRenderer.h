@@ -26,7 +26,9 @@ class GlSceneRenderer {
 public:
     GlSceneRenderer(GlTextureCache& textures, GlMeshCache& meshes);
 
-    bool valid() const { return surface_.valid() && sky_.valid() && trees_.valid(); }
+    bool valid() const {
+        return surface_.valid() && sky_.valid() && terrain_.valid() && trees_.valid();
+    }
     void Render(const Camera& camera, GlRenderTarget& target);
     GlSurfaceProgram& surface() { return surface_; }
 

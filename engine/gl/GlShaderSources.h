@@ -303,4 +303,26 @@ void main() {
 }
 )";
 
+// A terrain tile beyond the splat layers' reach: its baked colour picture, lit and fogged.
+inline constexpr const char* kTerrainBakedFragment = R"(
+uniform sampler2D uBaked;
+uniform vec4 uBakedRect;
+uniform int uVertexLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vControlUv;
+in vec2 vLocal;
+in vec3 vVertexLight;
+out vec4 oColor;
+void main() {
+    vec3 c = texture(uBaked, vControlUv * uBakedRect.xy + uBakedRect.zw).rgb;
+    c *= uVertexLit != 0 ? vVertexLight
+                         : uAmbient + uLightColor * max(dot(normalize(vNormal), -uLightDir), 0.0);
+    oColor = vec4(applyFog(c, vWorldPos), 1.0);
+}
+)";
+
 }  // namespace engine::glsl

@@ -1,34 +1,20 @@
 #include "engine/gl/GlTerrainRenderer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
 #include "engine/gl/GlMeshCache.h"
 #include "engine/gl/GlShaderSources.h"
 #include "engine/gl/GlTextureCache.h"
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Terrain.h"
 
 namespace engine {
 namespace {
 
-const std::string& FragmentSource() {
-    static const std::string source =
-        std::string("#version 330 core\n") + glsl::kFogFunction + glsl::kTerrainFragment;
-    return source;
-}
-
-Vector3 Average(const Texture2D* texture) {
-    if (!texture) return {0.5f, 0.5f, 0.5f};
-    double r = 0, g = 0, b = 0;
-    for (const Color32& c : texture->GetPixels32()) {
-        r += c.r;
-        g += c.g;
-        b += c.b;
-    }
-    const double n = 255.0 * static_cast<double>(texture->GetPixels32().size());
-    return {static_cast<float>(r / n), static_cast<float>(g / n), static_cast<float>(b / n)};
+std::string FragmentSource(const char* body) {
+    return std::string("#version 330 core\n") + glsl::kFogFunction + body;
 }
 
 // Coarser meshes for the larger pixel errors the low quality presets ask for.
@@ -36,25 +22,37 @@ int StepFor(float pixelError) {
     return pixelError < 20.0f ? 1 : pixelError < 100.0f ? 2 : 4;
 }
 
+float DistanceTo(const Bounds& box, const Vector3& point) {
+    const Vector3 lo = box.min(), hi = box.max();
+    const Vector3 nearest{std::clamp(point.x, lo.x, hi.x), std::clamp(point.y, lo.y, hi.y),
+                          std::clamp(point.z, lo.z, hi.z)};
+    return Vector3::Distance(nearest, point);
+}
+
 }  // namespace
 
 GlTerrainRenderer::GlTerrainRenderer(GlMeshCache& meshes, GlTextureCache& textures)
     : meshes_(meshes),
       textures_(textures),
-      program_("terrain", glsl::kTerrainVertex, FragmentSource().c_str()) {
-    program_.Use();
-    program_.Set("uControl", 0);
-    program_.Set("uLayer0", 1);
-    program_.Set("uLayer1", 2);
-    program_.Set("uLayer2", 3);
-    program_.Set("uLayer3", 4);
+      splat_("terrain", glsl::kTerrainVertex, FragmentSource(glsl::kTerrainFragment).c_str()),
+      baked_("terrain far", glsl::kTerrainVertex,
+             FragmentSource(glsl::kTerrainBakedFragment).c_str()) {
+    splat_.Use();
+    splat_.Set("uControl", 0);
+    splat_.Set("uLayer0", 1);
+    splat_.Set("uLayer1", 2);
+    splat_.Set("uLayer2", 3);
+    splat_.Set("uLayer3", 4);
+    baked_.Use();
+    baked_.Set("uBaked", 0);
 }
 
 void GlTerrainRenderer::Refresh(const TerrainData& data, int step, Entry& entry) {
-    if (!entry.mesh || entry.heightsVersion != data.heightsVersion() || entry.step != step) {
-        entry.mesh = MeshBuilder::Heightmap(data, step);
+    if (entry.tiles.empty() || entry.heightsVersion != data.heightsVersion() || entry.step != step) {
+        entry.tiles = TerrainTiles::Build(data, step);
         entry.heightsVersion = data.heightsVersion();
         entry.step = step;
+        entry.alphamapVersion = 0;
     }
     if (entry.control && entry.alphamapVersion == data.alphamapVersion()) return;
     const int size = data.alphamapResolution();
@@ -68,10 +66,8 @@ void GlTerrainRenderer::Refresh(const TerrainData& data, int step, Entry& entry)
         }
     }
     entry.control->Apply();
-    for (int l = 0; l < kMaxLayers && l < data.alphamapLayers(); ++l) {
-        entry.averages[static_cast<size_t>(l)] =
-            Average(data.terrainLayers()[static_cast<size_t>(l)].diffuseTexture.get());
-    }
+    entry.averages = TerrainTiles::Averages(data);
+    TerrainTiles::Bake(data, entry.tiles);
     entry.alphamapVersion = data.alphamapVersion();
     if (data.alphamapLayers() > kMaxLayers && !warnedLayers_) {
         Debug::LogWarning("Terrain: only the first " + std::to_string(kMaxLayers) + " of " +
@@ -89,45 +85,88 @@ void GlTerrainRenderer::Prune() {
     });
 }
 
-void GlTerrainRenderer::Draw(const Terrain& terrain, const GlFrame& frame) {
-    const TerrainData* data = terrain.terrainData().get();
-    if (!data) return;
-    Entry& entry = entries_[data];
-    Refresh(*data, StepFor(terrain.heightmapPixelError()), entry);
-
-    program_.Use();
-    GlSurfaceProgram::ApplyFrame(program_, frame);
-    program_.Set("uModel",
-                 Matrix4x4::TRS(terrain.GetPosition(), Quaternion::identity(), Vector3::one()));
-    const int layers = std::min(data->alphamapLayers(), kMaxLayers);
-    program_.Set("uLayerCount", layers);
-    program_.Set("uBasemapDistance", terrain.basemapDistance());
-    program_.Set("uDetailDistance", terrain.detailObjectDistance());
-    program_.Set("uDetailDensity", terrain.detailObjectDensity());
-    program_.Set("uVertexLit", frame.vertexLit ? 1 : 0);
+void GlTerrainRenderer::UseSplat(const Terrain& terrain, const Entry& entry, const GlFrame& frame,
+                                 float fadeEnd) {
+    const TerrainData& data = *terrain.terrainData();
+    splat_.Use();
+    GlSurfaceProgram::ApplyFrame(splat_, frame);
+    splat_.Set("uModel",
+               Matrix4x4::TRS(terrain.GetPosition(), Quaternion::identity(), Vector3::one()));
+    const int layers = std::min(data.alphamapLayers(), kMaxLayers);
+    splat_.Set("uLayerCount", layers);
+    splat_.Set("uBasemapDistance", fadeEnd);
+    splat_.Set("uDetailDistance", terrain.detailObjectDistance());
+    splat_.Set("uDetailDensity", terrain.detailObjectDensity());
+    splat_.Set("uVertexLit", frame.vertexLit ? 1 : 0);
     static constexpr const char* kTiles[] = {"uTile0", "uTile1", "uTile2", "uTile3"};
     static constexpr const char* kAverages[] = {"uAverage0", "uAverage1", "uAverage2", "uAverage3"};
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(entry.control.get()));
     for (int l = 0; l < kMaxLayers; ++l) {
         const TerrainLayer* layer =
-            l < layers ? &data->terrainLayers()[static_cast<size_t>(l)] : nullptr;
+            l < layers ? &data.terrainLayers()[static_cast<size_t>(l)] : nullptr;
         glActiveTexture(GL_TEXTURE1 + l);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(layer ? layer->diffuseTexture.get() : nullptr));
         const Vector2 tile = layer ? layer->tileSize : Vector2(15, 15);
         const Vector2 offset = layer ? layer->tileOffset : Vector2();
-        program_.Set(kTiles[l],
-                     Color(std::max(tile.x, 0.01f), std::max(tile.y, 0.01f), offset.x, offset.y));
-        program_.Set(kAverages[l], entry.averages[static_cast<size_t>(l)]);
+        splat_.Set(kTiles[l],
+                   Color(std::max(tile.x, 0.01f), std::max(tile.y, 0.01f), offset.x, offset.y));
+        splat_.Set(kAverages[l], entry.averages[static_cast<size_t>(l)]);
     }
     glActiveTexture(GL_TEXTURE0);
+}
+
+void GlTerrainRenderer::UseBaked(const Terrain& terrain, const GlFrame& frame) {
+    baked_.Use();
+    GlSurfaceProgram::ApplyFrame(baked_, frame);
+    baked_.Set("uVertexLit", frame.vertexLit ? 1 : 0);
+    baked_.Set("uModel",
+               Matrix4x4::TRS(terrain.GetPosition(), Quaternion::identity(), Vector3::one()));
+}
+
+void GlTerrainRenderer::DrawTile(const TerrainTiles::Tile& tile) {
+    const GlMeshCache::Entry& mesh = meshes_.Get(*tile.mesh);
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, mesh.subMeshes[0].count, GL_UNSIGNED_INT, nullptr);
+}
+
+int GlTerrainRenderer::Draw(const Terrain& terrain, const GlFrame& frame) {
+    const TerrainData* data = terrain.terrainData().get();
+    if (!data) return 0;
+    Entry& entry = entries_[data];
+    Refresh(*data, StepFor(terrain.heightmapPixelError()), entry);
+
+    // The layers fade to their averages by `fadeEnd`; tiles wholly beyond it, and beyond the
+    // grass speckle, look the same with their baked colour.
+    const float fadeEnd = std::min(terrain.basemapDistance(), kSplatDistance);
+    const float detail = terrain.detailObjectDensity() > 0.0f ? terrain.detailObjectDistance() : 0.0f;
+    const float splatReach = std::max(fadeEnd, detail);
+    const Frustum frustum(frame.viewProjection);
+    const Vector3 origin = terrain.GetPosition();
+    std::vector<std::pair<float, const TerrainTiles::Tile*>> near, far;
+    for (const TerrainTiles::Tile& tile : entry.tiles) {
+        const Bounds box(tile.bounds.center + origin, tile.bounds.size());
+        if (!frustum.Intersects(box)) continue;
+        const float distance = DistanceTo(box, frame.cameraPosition);
+        (distance < splatReach ? near : far).emplace_back(distance, &tile);
+    }
+    // Nearest first, so hills in front hide what lies behind them before it is shaded.
+    std::sort(near.begin(), near.end());
+    std::sort(far.begin(), far.end());
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-    const GlMeshCache::Entry& mesh = meshes_.Get(*entry.mesh);
-    glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, mesh.subMeshes[0].count, GL_UNSIGNED_INT, nullptr);
+    if (!near.empty()) UseSplat(terrain, entry, frame, fadeEnd);
+    for (const auto& [distance, tile] : near) DrawTile(*tile);
+    if (!far.empty()) UseBaked(terrain, frame);
+    for (const auto& [distance, tile] : far) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(tile->colour.get()));
+        baked_.Set("uBakedRect", tile->colourRect);
+        DrawTile(*tile);
+    }
     glBindVertexArray(0);
+    return static_cast<int>(near.size() + far.size());
 }
 
 }  // namespace engine

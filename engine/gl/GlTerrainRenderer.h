@@ -4,35 +4,42 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlSurfaceProgram.h"
+#include "engine/render/TerrainTiles.h"
 
 namespace engine {
 
 class GlMeshCache;
 class GlTextureCache;
-class Mesh;
 class Terrain;
 class TerrainData;
 class Texture2D;
 
-// Draws terrains: the heightmap as a mesh (coarser for larger pixel errors) with up to four
-// splat layers blended by the splat map, layer averages beyond the base-map distance, and a
-// grass speckle within the detail distance.
+// Draws terrains tile by tile (coarser meshes for larger pixel errors), skipping the tiles
+// outside the view. Near the camera up to four splat layers blend by the splat map, fading to
+// the layers' average colours, with a grass speckle within the detail distance; beyond, a tile
+// shows its baked colour picture, one texture read a pixel instead of five and no speckle.
 class GlTerrainRenderer {
 public:
-    static constexpr int kMaxLayers = 4;
+    static constexpr int kMaxLayers = TerrainTiles::kMaxLayers;
+    // Splat layers show their texture within this distance at most (the base-map distance
+    // when nearer): past it, a ground texture seen so flat is down to its average colour anyway.
+    static constexpr float kSplatDistance = 120.0f;
 
     GlTerrainRenderer(GlMeshCache& meshes, GlTextureCache& textures);
 
-    void Draw(const Terrain& terrain, const GlFrame& frame);
+    bool valid() const { return splat_.valid() && baked_.valid(); }
+    // Returns the draw calls made.
+    int Draw(const Terrain& terrain, const GlFrame& frame);
     // Drops the meshes and splat textures of terrains that no longer run.
     void Prune();
 
 private:
     struct Entry {
-        std::shared_ptr<Mesh> mesh;
+        std::vector<TerrainTiles::Tile> tiles;
         std::uint64_t heightsVersion = 0;
         int step = 0;
         std::shared_ptr<Texture2D> control;
@@ -40,10 +47,14 @@ private:
         std::array<Vector3, kMaxLayers> averages{};
     };
     void Refresh(const TerrainData& data, int step, Entry& entry);
+    void UseSplat(const Terrain& terrain, const Entry& entry, const GlFrame& frame, float fadeEnd);
+    void UseBaked(const Terrain& terrain, const GlFrame& frame);
+    void DrawTile(const TerrainTiles::Tile& tile);
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
-    GlProgram program_;
+    GlProgram splat_;
+    GlProgram baked_;
     std::unordered_map<const TerrainData*, Entry> entries_;
     bool warnedLayers_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Frustum.h"
@@ -19,6 +20,9 @@ public:
     // In the culling mask, within the layer's distance and inside the view. The distance is
     // the straight one to the box centre with spherical culling, else the depth along the view.
     bool Sees(const GameObject& object, const Bounds& worldBox) const;
+    // Whether anything of `layers` (a mask) inside `worldBox` might pass Sees: false only when
+    // none can.
+    bool MaySee(const Bounds& worldBox, std::uint32_t layers) const;
 
 private:
     const Camera& camera_;

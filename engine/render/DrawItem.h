@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Matrix4x4.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ struct DrawItem {
     int queue = 2000;
     int sortingOrder = 0;
     float distance = 0.0f;  // from the camera to the renderer's bounds centre, metres
+    std::uint64_t startOrder = 0;  // the renderer's: the last word on the drawing order
 
     bool transparent() const { return queue >= 2500; }
 };

@@ -161,21 +161,30 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings)
 std::shared_ptr<Mesh> MeshBuilder::Heightmap(const TerrainData& data, int step) {
     const int resolution = data.heightmapResolution();
     step = std::clamp(step, 1, resolution - 1);
-    const int n = (resolution - 1) / step + 1;
+    const int last = (resolution - 1) / step * step;
+    return HeightmapPatch(data, step, 0, 0, last, last);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::HeightmapPatch(const TerrainData& data, int step, int x0,
+                                                  int z0, int x1, int z1) {
+    const int resolution = data.heightmapResolution();
+    step = std::clamp(step, 1, resolution - 1);
+    const int nx = std::max(x1 - x0, 0) / step + 1, nz = std::max(z1 - z0, 0) / step + 1;
     const Vector3 size = data.size();
     Parts parts;
-    for (int j = 0; j < n; ++j) {
-        for (int i = 0; i < n; ++i) {
-            const float u = static_cast<float>(i * step) / (resolution - 1);
-            const float v = static_cast<float>(j * step) / (resolution - 1);
-            parts.Add({u * size.x, data.GetHeight(i * step, j * step), v * size.z},
+    for (int j = 0; j < nz; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const int x = x0 + i * step, z = z0 + j * step;
+            const float u = static_cast<float>(x) / (resolution - 1);
+            const float v = static_cast<float>(z) / (resolution - 1);
+            parts.Add({u * size.x, data.GetHeight(x, z), v * size.z},
                       data.GetInterpolatedNormal(u, v), {u, v});
         }
     }
-    for (int j = 0; j + 1 < n; ++j) {
-        for (int i = 0; i + 1 < n; ++i) {
-            const auto ll = static_cast<std::uint32_t>(j * n + i);
-            const auto row = static_cast<std::uint32_t>(n);
+    for (int j = 0; j + 1 < nz; ++j) {
+        for (int i = 0; i + 1 < nx; ++i) {
+            const auto ll = static_cast<std::uint32_t>(j * nx + i);
+            const auto row = static_cast<std::uint32_t>(nx);
             parts.Quad(ll, ll + row, ll + row + 1, ll + 1);
         }
     }

@@ -24,6 +24,10 @@ public:
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
     // The terrain's surface from its origin corner, every `step` height samples.
     static std::shared_ptr<Mesh> Heightmap(const TerrainData& data, int step = 1);
+    // The part of it from height sample (x0, z0) to (x1, z1), inclusive, every `step` samples,
+    // in the same space and with the same texture coordinates as the whole.
+    static std::shared_ptr<Mesh> HeightmapPatch(const TerrainData& data, int step, int x0, int z0,
+                                                int x1, int z1);
     // Static batching: one mesh from many. With `mergeSubMeshes` everything lands in sub-mesh 0,
     // otherwise each instance becomes its own sub-mesh. Mirroring transforms keep faces outward.
     static std::shared_ptr<Mesh> Combine(const std::vector<CombineInstance>& instances,

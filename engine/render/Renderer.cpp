@@ -2,18 +2,36 @@
 
 #include <algorithm>
 
+#include "engine/render/StaticCullingGrid.h"
+
 namespace engine {
 
 Renderer::~Renderer() {
     std::erase(all_, this);
+    StaticCullingGrid::Remove(this);
 }
 
 void Renderer::OnEnable() {
-    if (std::find(all_.begin(), all_.end(), this) == all_.end()) all_.push_back(this);
+    if (std::find(all_.begin(), all_.end(), this) != all_.end()) return;
+    all_.push_back(this);
+    startOrder_ = ++starts_;
+    if (staticCulling_) StaticCullingGrid::Add(this);
 }
 
 void Renderer::OnDisable() {
     std::erase(all_, this);
+    StaticCullingGrid::Remove(this);
+}
+
+void Renderer::SetStaticCulling(bool promised) {
+    if (promised == staticCulling_) return;
+    staticCulling_ = promised;
+    if (std::find(all_.begin(), all_.end(), this) == all_.end()) return;
+    if (promised) {
+        StaticCullingGrid::Add(this);
+    } else {
+        StaticCullingGrid::Remove(this);
+    }
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {

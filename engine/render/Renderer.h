@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,15 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // A promise that the object never moves, and its mesh never changes, while the renderer
+    // draws: cameras then cull it through the StaticCullingGrid with its bounds worked out once.
+    bool staticCulling() const { return staticCulling_; }
+    void SetStaticCulling(bool promised);
+
     // Every renderer taking part in drawing, in the order they started.
     static const std::vector<Renderer*>& all() { return all_; }
+    // Rises each time a renderer starts drawing: ties in drawing order go by it.
+    std::uint64_t startOrder() const { return startOrder_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,8 +51,11 @@ public:
 private:
     static inline std::vector<Renderer*> all_;
     std::vector<std::shared_ptr<Material>> materials_;
+    static inline std::uint64_t starts_ = 0;
     bool instanced_ = false;
+    bool staticCulling_ = false;
     int sortingOrder_ = 0;
+    std::uint64_t startOrder_ = 0;
 };
 
 }  // namespace engine

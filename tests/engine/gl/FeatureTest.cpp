@@ -54,6 +54,39 @@ struct Case {
     std::vector<Probe> probes;
 };
 
+// A 100 m terrain in four stripes along z, red, blue, red, blue, seen straight down from
+// `height` under a sun straight above; the probes sit on the stripes' middles.
+void StripedTerrain(Camera& camera, float height) {
+    camera.transform()->SetPositionAndRotation({50, height, 50}, Quaternion::Euler(90, 0, 0));
+    camera.SetFarClipPlane(height + 50.0f);
+    auto sun = GameObject::Create("sun");
+    sun->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
+    sun->AddComponent<Light>();
+    RenderSettings::ambientLight = Color::black();
+    auto data = std::make_shared<TerrainData>();
+    data->SetSize({100, 10, 100});
+    data->SetAlphamapResolution(8);
+    data->SetTerrainLayers({TerrainLayer{Flat(Color::red())}, TerrainLayer{Flat(Color::blue())}});
+    AlphamapArray weights(8, 8, 2);
+    for (int z = 0; z < 8; ++z) {
+        for (int x = 0; x < 8; ++x) weights.at(z, x, (x / 2) % 2) = 1.0f;
+    }
+    data->SetAlphamaps(0, 0, weights);
+    auto* terrain = GameObject::Create("terrain")->AddComponent<Terrain>(data);
+    terrain->SetDetailObjectDensity(0);
+}
+
+std::vector<Probe> StripeProbes(float height) {
+    const float halfWidth = height * std::tan(0.5236f) * 640.0f / 360.0f;
+    std::vector<Probe> probes;
+    for (int stripe = 0; stripe < 4; ++stripe) {
+        const float x = 12.5f + 25.0f * stripe;
+        probes.push_back({{0.5f + (x - 50.0f) / (2.0f * halfWidth), 0.5f},
+                          stripe % 2 ? Color::blue() : Color::red(), 0.02f});
+    }
+    return probes;
+}
+
 const Case kCases[] = {
     {"transparent quad over an opaque one",
      [](Camera&) {
@@ -149,26 +182,9 @@ const Case kCases[] = {
      },
      {{{0.5f, 0.5f}, Color::red(), 0.02f}, {{0.05f, 0.9f}, Color::green(), 0.02f}}},
     {"terrain blends its splat layers by weight",
-     [](Camera& camera) {
-         camera.transform()->SetPositionAndRotation({50, 100, 50}, Quaternion::Euler(90, 0, 0));
-         auto sun = GameObject::Create("sun");
-         sun->transform()->SetRotation(Quaternion::Euler(90, 0, 0));
-         sun->AddComponent<Light>();
-         RenderSettings::ambientLight = Color::black();
-         auto data = std::make_shared<TerrainData>();
-         data->SetSize({100, 10, 100});
-         data->SetAlphamapResolution(4);
-         data->SetTerrainLayers(
-             {TerrainLayer{Flat(Color::red())}, TerrainLayer{Flat(Color::blue())}});
-         AlphamapArray right(4, 2, 2);
-         for (int z = 0; z < 4; ++z) {
-             for (int x = 0; x < 2; ++x) right.at(z, x, 1) = 1.0f;
-         }
-         data->SetAlphamaps(2, 0, right);
-         auto* terrain = GameObject::Create("terrain")->AddComponent<Terrain>(data);
-         terrain->SetDetailObjectDensity(0);
-     },
-     {{{0.3f, 0.5f}, Color::red(), 0.02f}, {{0.7f, 0.5f}, Color::blue(), 0.02f}}},
+     [](Camera& camera) { StripedTerrain(camera, 100.0f); }, StripeProbes(100.0f)},
+    {"terrain far away shows its baked colours",
+     [](Camera& camera) { StripedTerrain(camera, 400.0f); }, StripeProbes(400.0f)},
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
