@@ -208,7 +208,9 @@ void ManageQuality::Trace(float i, std::optional<bool> interior) const {
     } else {
         line.Null("interior");
     }
-    line.Int("msaa", engine::RenderQuality::antiAliasingInUse())
+    // What the preset asks, not what the renderer grants: a trace never depends on the machine's
+    // GL, so a headless run and a windowed one of the same game match.
+    line.Int("msaa", engine::RenderQuality::antiAliasing())
         .Int("trafficCars", Rounded(Utils::QualityToV3(TrafficCarsCity_C)))
         .Float("nearRange", Utils::QualityToV3(TrafficNearRange_C));
 }

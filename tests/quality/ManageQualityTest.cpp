@@ -96,7 +96,8 @@ TEST_F(QualityTest, ASoftwareRasteriserDrawsNoPresetWithMultisampling) {
     Build(1);
     EXPECT_EQ(engine::RenderQuality::antiAliasing(), 4);
     EXPECT_EQ(engine::RenderQuality::antiAliasingInUse(), 0);
-    EXPECT_NE(trace.Events("quality")[0].find("\"msaa\":0"), std::string::npos);
+    EXPECT_NE(trace.Events("quality")[0].find("\"msaa\":4"), std::string::npos)
+        << "the trace tells the preset, whatever the renderer grants";
 }
 
 TEST_F(QualityTest, ACarWithoutACabinKeepsTheCubemapGlass) {
