@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "garage/ChannelButtonsBuilder.h"
 #include "garage/CreditText.h"
 #include "garage/Menu46.h"
 #include "garage/MusicManager.h"
@@ -100,6 +101,7 @@ void MenuPanelsBuilder::BuildMain(GameObject* canvas, Menu46& menu, ShowReward& 
     ShowReward* reward = &keys;
     W::Button(page, "btKeys", {290.0f, -95.0f}, {150.0f, 44.0f}, "menu.freekey",
               [reward] { reward->Open(); });
+    ChannelButtonsBuilder::Build(page);
     menu.uiMenu = page;
 }
 
