@@ -39,8 +39,8 @@ private:
     bool Keys(PlayerHands& hands, float dt, bool offers);
     bool Ready(const std::string& what, float dt);
 
-    Panel coins_{"FreeGetCoinPanel", "btGetCoin", "btCoinClose"};
-    Panel car_{"FreeGetCarPanel", "btGetCar", "btCarClose"};
+    Panel coins_{"FreeGetCoinPanel", "btGetCoin", "btCoinClose", {}};
+    Panel car_{"FreeGetCarPanel", "btGetCar", "btCarClose", {}};
     engine::Ref<engine::GameObject> keys_;
     const char* keysAnswer_ = nullptr;
     bool keysAnswered_ = false;

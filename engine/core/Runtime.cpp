@@ -357,7 +357,7 @@ bool Runtime::SetActiveScene(Scene* scene) {
 
 void Runtime::QueueSceneLoad(std::string name, LoadSceneMode mode,
                              std::shared_ptr<AsyncOperation> op) {
-    pendingLoads_.push_back({std::move(name), mode, std::move(op)});
+    pendingLoads_.push_back({std::move(name), mode, std::move(op), {}, 0, nullptr, {}});
 }
 
 void Runtime::AbandonLoad(AsyncOperation* operation) {
@@ -476,7 +476,7 @@ void Runtime::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
         Debug::LogError("Scene '" + name + "' cannot be loaded: no scene has that name");
         return;
     }
-    LoadNow({name, mode, nullptr});
+    LoadNow({name, mode, nullptr, {}, 0, nullptr, {}});
 }
 
 void Runtime::LoadNow(const PendingLoad& load) {

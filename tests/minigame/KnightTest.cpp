@@ -121,7 +121,9 @@ TEST_F(MiniGameTest, TheKnightWalksOnlyAliveAndWithAFoothold) {
         EXPECT_FLOAT_EQ(knight.rigidBody->velocity().x, c.walks ? -10.0f : 0.0f)
             << c.alive << c.grounded << c.touching;
         EXPECT_EQ(knight.renderer->flipX(), c.walks);
-        if (c.walks) EXPECT_EQ(knight.animator->GetBool("Air"), !c.grounded);
+        if (c.walks) {
+            EXPECT_EQ(knight.animator->GetBool("Air"), !c.grounded);
+        }
         if (c.walks) knight.Move(1.0f);
         EXPECT_FALSE(knight.renderer->flipX());
     }

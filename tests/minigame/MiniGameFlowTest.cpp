@@ -16,15 +16,6 @@
 
 using State = MainMgr::MAIN_STATE;
 
-namespace {
-
-bool Shown(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    return object && object->activeInHierarchy();
-}
-
-}  // namespace
-
 TEST_F(MiniGameTest, OpensOnTheMenuViewWithStageOneLaidOut) {
     Enter();
     if (HasFatalFailure()) return;
@@ -47,7 +38,9 @@ TEST_F(MiniGameTest, SetStageLaysTheFirstPiecesEndToEndWithTheRoomAfterThem) {
         for (int i = 0; i < 5; ++i) {
             const bool shown = stages().stages[i]->activeSelf();
             EXPECT_EQ(shown, i < n) << "stage " << n << " piece " << i;
-            if (shown) EXPECT_FLOAT_EQ(stages().stages[i]->transform()->position().x, 30.0f * i);
+            if (shown) {
+                EXPECT_FLOAT_EQ(stages().stages[i]->transform()->position().x, 30.0f * i);
+            }
         }
         EXPECT_FLOAT_EQ(stages().DragonRoom->transform()->position().x, 30.0f * n);
         EXPECT_EQ(Dragon::Instance->eyeScale(), 1);
