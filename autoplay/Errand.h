@@ -7,7 +7,7 @@
 // the bends allow, arriving at a speed that still takes the last turn.
 class Errand {
 public:
-    static constexpr float cruiseKmh = 160.0f;
+    static constexpr float cruiseKmh = 270.0f;
     static constexpr float arrivalKmh = 60.0f;
 
     explicit Errand(const city::CityLayout& city) : navigator_(city) {}

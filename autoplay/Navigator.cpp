@@ -11,7 +11,7 @@ using engine::Vector3;
 
 constexpr float grip = 5.5f;                 // m/s² sideways the car takes in a bend
 constexpr float braking = 5.0f;              // m/s² the driver brakes with before one
-constexpr float lookAheadForBends = 120.0f;  // m
+constexpr float lookAheadForBends = 120.0f;  // m at least
 
 }  // namespace
 
@@ -71,7 +71,9 @@ Navigator::Steer Navigator::Next(const CarView& car, float cruiseKmh, float arri
 Navigator::Steer Navigator::Along(const Route& route, float along, const CarView& car,
                                   float cruiseKmh, float endKmh) {
     const float lookAhead = 6.0f + 0.35f * std::max(car.speed, 0.0f);
-    const float bends =
-        route.SpeedLimit(along, lookAheadForBends, grip, braking, endKmh / 3.6f) * 3.6f;
+    // Far enough ahead to brake from the speed the car has now for whatever comes.
+    const float v = std::max(car.speed, 0.0f);
+    const float ahead = std::max(lookAheadForBends, 1.2f * v * v / (2.0f * braking) + 30.0f);
+    const float bends = route.SpeedLimit(along, ahead, grip, braking, endKmh / 3.6f) * 3.6f;
     return {route.PointAt(along + lookAhead), std::min(cruiseKmh, bends)};
 }

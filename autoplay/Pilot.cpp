@@ -129,8 +129,9 @@ void Pilot::WatchProgress(const CarView& car, float dt) {
         lastFree_ = car.position;
         sinceFree_ = 0.0f;
         attempts_ = 0;
-    } else if (sinceFree_ > attemptWindow && attempts_ == 0) {
-        // Creeping without ever stalling (a car wedged and rocking) counts as stuck as well.
+    } else if (sinceFree_ > attemptWindow) {
+        // No way out in that long, stalling or not (a car wedged and rocking between a wall and
+        // a kerb backs and creeps but never gets clear): it is stuck for good.
         attempts_ = givingUpAttempts;
     }
 }

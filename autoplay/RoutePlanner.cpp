@@ -17,6 +17,18 @@ constexpr float crossingCost = 40.0f;  // m for a lane at right angles to the he
 
 }  // namespace
 
+RoutePlanner::RoutePlanner(const city::CityLayout& city) : city_(city) {
+    cost_.reserve(city.lanes.size());
+    for (const city::Lane& lane : city.lanes) {
+        float cost = lane.length;
+        if (lane.isConnector() && lane.points.size() >= 2) {
+            const float cosine = Vector3::Dot(lane.StartDirection(), lane.EndDirection());
+            cost += turnCost * (1.0f - std::clamp(cosine, -1.0f, 1.0f));
+        }
+        cost_.push_back(cost);
+    }
+}
+
 RoutePlanner::Anchor RoutePlanner::Project(int lane, const Vector3& p, float& distance) const {
     const city::Lane& l = city_.lanes[lane];
     Anchor best;
@@ -113,7 +125,7 @@ RoutePlanner::Path RoutePlanner::Search(const std::vector<Anchor>& starts,
                 bestGoal = g + goal.along;
                 goalParent = lane;
             }
-            const float g2 = g + city_.lanes[next].length;
+            const float g2 = g + cost_[next];
             if (g2 >= cost[next]) continue;
             cost[next] = g2;
             parent[next] = lane;

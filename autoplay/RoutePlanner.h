@@ -22,7 +22,11 @@ public:
     static constexpr float goalRadius = 30.0f;   // m around the destination, by heading
     static constexpr float farGoalRadius = 200.0f;
 
-    explicit RoutePlanner(const city::CityLayout& city) : city_(city) {}
+    // Metres a right-angle turn at a junction is worth: the car slows for it and takes time to
+    // get back up to speed, so of two ways as long the one with fewer turns is quicker.
+    static constexpr float turnCost = 150.0f;
+
+    explicit RoutePlanner(const city::CityLayout& city);
 
     // Empty when there is no lane near either end or no way between them. `goalHeading` is
     // zero when the destination is not going anywhere.
@@ -52,4 +56,5 @@ private:
     Route Build(const Anchor& start, const std::vector<int>& lanes, const Anchor& goal) const;
 
     const city::CityLayout& city_;
+    std::vector<float> cost_;  // per lane: its length and, for a turn across a junction, more
 };
