@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,82 +23,66 @@ const engine::Color kGreen{0.14f, 0.3f, 0.18f};
 const engine::Color kTower{0.74f, 0.72f, 0.66f};
 const engine::Color kAdvert{0.95f, 0.62f, 0.1f};
 
-// Props face +z, the way their yaw turns them (towards the road for lamps and benches).
-MeshBatch Lamp() {
-    MeshBatch b;
-    b.Box({0, 0, 0}, {0.18f, 6.0f, 0.18f}, 0.0f, kMetal, kMetal);
-    b.Box({0, 5.9f, 0.6f}, {0.12f, 0.12f, 1.3f}, 0.0f, kMetal, kMetal);
-    b.Box({0, 5.75f, 1.2f}, {0.35f, 0.15f, 0.5f}, 0.0f, kLamp, kMetal);
-    return b;
-}
+// A prop's mesh as boxes standing on their bases; props face +z, the way their yaw turns them
+// (towards the road for lamps and benches).
+struct Piece {
+    engine::Vector3 base;
+    engine::Vector3 size;
+    float yaw;
+    engine::Color side;
+    engine::Color top;
+};
 
-MeshBatch Hydrant() {
-    MeshBatch b;
-    b.Box({0, 0, 0}, {0.32f, 0.7f, 0.32f}, 0.0f, kRed, kRed);
-    b.Box({0, 0.35f, 0}, {0.5f, 0.14f, 0.14f}, 0.0f, kRed, kRed);
-    b.Box({0, 0.7f, 0}, {0.22f, 0.12f, 0.22f}, 0.0f, kRed, kRed);
-    return b;
-}
+// A barrier's slats, a slat's width apart.
+constexpr float SlatX(int slat) { return -0.9f + 0.6f * slat; }
 
-MeshBatch Sign() {
-    MeshBatch b;
-    b.Box({0, 0, 0}, {0.3f, 4.5f, 0.3f}, 0.0f, kMetal, kMetal);
-    b.Box({0, 4.5f, 0}, {3.6f, 2.0f, 0.25f}, 0.0f, kAdvert, kWhite);
-    return b;
-}
-
-MeshBatch Landmark() {
-    MeshBatch b;
-    for (float x : {-3.5f, 3.5f}) {
-        for (float z : {-3.5f, 3.5f}) b.Box({x, 0, z}, {0.5f, 18.0f, 0.5f}, 0.0f, kMetal, kMetal);
-    }
-    b.Box({0, 18.0f, 0}, {9.0f, 6.0f, 9.0f}, 45.0f, kTower, kTower);
-    b.Box({0, 24.0f, 0}, {5.0f, 1.5f, 5.0f}, 45.0f, kRed, kRed);
-    return b;
-}
-
-MeshBatch Barrier() {
-    MeshBatch b;
-    for (int i = 0; i < 4; ++i) {
-        const float x = -0.9f + 0.6f * i;
-        b.Box({x, 0.3f, 0}, {0.6f, 0.5f, 0.2f}, 90.0f, i % 2 ? kWhite : kRed, kWhite);
-    }
-    b.Box({-1.1f, 0, 0}, {0.12f, 0.8f, 0.12f}, 0.0f, kMetal, kMetal);
-    b.Box({1.1f, 0, 0}, {0.12f, 0.8f, 0.12f}, 0.0f, kMetal, kMetal);
-    return b;
-}
-
-MeshBatch Bench() {
-    MeshBatch b;
-    b.Box({0, 0.0f, 0}, {1.8f, 0.45f, 0.5f}, 0.0f, kWood, kWood);
-    b.Box({0, 0.45f, -0.22f}, {1.8f, 0.45f, 0.08f}, 0.0f, kWood, kWood);
-    return b;
-}
-
-MeshBatch Bin() {
-    MeshBatch b;
-    b.Box({0, 0, 0}, {0.5f, 0.9f, 0.5f}, 0.0f, kGreen, kMetal);
-    return b;
-}
-
-MeshBatch Batch(PropKind kind) {
+const std::vector<Piece>& PiecesOf(PropKind kind) {
+    static const std::vector<Piece> lamp = {
+        {{0, 0, 0}, {0.18f, 6.0f, 0.18f}, 0, kMetal, kMetal},
+        {{0, 5.9f, 0.6f}, {0.12f, 0.12f, 1.3f}, 0, kMetal, kMetal},
+        {{0, 5.75f, 1.2f}, {0.35f, 0.15f, 0.5f}, 0, kLamp, kMetal}};
+    static const std::vector<Piece> hydrant = {
+        {{0, 0, 0}, {0.32f, 0.7f, 0.32f}, 0, kRed, kRed},
+        {{0, 0.35f, 0}, {0.5f, 0.14f, 0.14f}, 0, kRed, kRed},
+        {{0, 0.7f, 0}, {0.22f, 0.12f, 0.22f}, 0, kRed, kRed}};
+    static const std::vector<Piece> sign = {
+        {{0, 0, 0}, {0.3f, 4.5f, 0.3f}, 0, kMetal, kMetal},
+        {{0, 4.5f, 0}, {3.6f, 2.0f, 0.25f}, 0, kAdvert, kWhite}};
+    static const std::vector<Piece> landmark = {
+        {{-3.5f, 0, -3.5f}, {0.5f, 18.0f, 0.5f}, 0, kMetal, kMetal},
+        {{-3.5f, 0, 3.5f}, {0.5f, 18.0f, 0.5f}, 0, kMetal, kMetal},
+        {{3.5f, 0, -3.5f}, {0.5f, 18.0f, 0.5f}, 0, kMetal, kMetal},
+        {{3.5f, 0, 3.5f}, {0.5f, 18.0f, 0.5f}, 0, kMetal, kMetal},
+        {{0, 18.0f, 0}, {9.0f, 6.0f, 9.0f}, 45, kTower, kTower},
+        {{0, 24.0f, 0}, {5.0f, 1.5f, 5.0f}, 45, kRed, kRed}};
+    static const std::vector<Piece> barrier = {
+        {{SlatX(0), 0.3f, 0}, {0.6f, 0.5f, 0.2f}, 90, kRed, kWhite},
+        {{SlatX(1), 0.3f, 0}, {0.6f, 0.5f, 0.2f}, 90, kWhite, kWhite},
+        {{SlatX(2), 0.3f, 0}, {0.6f, 0.5f, 0.2f}, 90, kRed, kWhite},
+        {{SlatX(3), 0.3f, 0}, {0.6f, 0.5f, 0.2f}, 90, kWhite, kWhite},
+        {{-1.1f, 0, 0}, {0.12f, 0.8f, 0.12f}, 0, kMetal, kMetal},
+        {{1.1f, 0, 0}, {0.12f, 0.8f, 0.12f}, 0, kMetal, kMetal}};
+    static const std::vector<Piece> bench = {
+        {{0, 0, 0}, {1.8f, 0.45f, 0.5f}, 0, kWood, kWood},
+        {{0, 0.45f, -0.22f}, {1.8f, 0.45f, 0.08f}, 0, kWood, kWood}};
+    static const std::vector<Piece> bin = {{{0, 0, 0}, {0.5f, 0.9f, 0.5f}, 0, kGreen, kMetal}};
     switch (kind) {
         case PropKind::StreetLamp:
-            return Lamp();
+            return lamp;
         case PropKind::Hydrant:
-            return Hydrant();
+            return hydrant;
         case PropKind::Sign:
-            return Sign();
+            return sign;
         case PropKind::Landmark:
-            return Landmark();
+            return landmark;
         case PropKind::Barrier:
-            return Barrier();
+            return barrier;
         case PropKind::Bench:
-            return Bench();
+            return bench;
         case PropKind::Bin:
-            return Bin();
+            return bin;
     }
-    return Bin();
+    return bin;
 }
 
 constexpr const char* kNames[] = {"Lamp", "Hydrant", "Sign", "Landmark", "Barrier", "Bench", "Bin"};
@@ -107,7 +92,11 @@ constexpr const char* kNames[] = {"Lamp", "Hydrant", "Sign", "Landmark", "Barrie
 std::shared_ptr<engine::Mesh> PropBuilder::MeshOf(PropKind kind) {
     static std::array<std::shared_ptr<engine::Mesh>, std::size(kNames)> meshes;
     auto& mesh = meshes[static_cast<std::size_t>(kind)];
-    if (!mesh) mesh = Batch(kind).Build(kNames[static_cast<int>(kind)]);
+    if (!mesh) {
+        MeshBatch batch;
+        for (const Piece& p : PiecesOf(kind)) batch.Box(p.base, p.size, p.yaw, p.side, p.top);
+        mesh = batch.Build(kNames[static_cast<int>(kind)]);
+    }
     return mesh;
 }
 
