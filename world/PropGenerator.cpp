@@ -130,7 +130,7 @@ void PropGenerator::ParkDetail() {
                                        0.5f * (block.min.y + block.max.y)}});
         int placed = 0;
         for (float x = block.min.x + 8.0f; x < block.max.x - 8.0f; x += kBenchSpacing) {
-            for (const auto [z, yaw] :
+            for (const auto& [z, yaw] :
                  {std::pair(block.min.y + 2.5f, 0.0f), std::pair(block.max.y - 2.5f, 180.0f)}) {
                 if (!Free(x, z, 1.0f)) continue;
                 Add(PropKind::Bench, x, z, yaw, group);

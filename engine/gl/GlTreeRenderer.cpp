@@ -35,7 +35,7 @@ void Cone(std::vector<Vertex>& v, std::vector<GLuint>& index, float y0, float r0
         const float am = 0.5f * (a0 + a1);
         const Vector3 n = Vector3(std::sin(am), slope, std::cos(am)).normalized();
         const auto base = static_cast<GLuint>(v.size());
-        for (const auto [a, y, r] : {std::tuple(a0, y0, r0), std::tuple(a1, y0, r0),
+        for (const auto& [a, y, r] : {std::tuple(a0, y0, r0), std::tuple(a1, y0, r0),
                                      std::tuple(a1, y1, r1), std::tuple(a0, y1, r1)})
             v.push_back(
                 {std::sin(a) * r, y, std::cos(a) * r, n.x, n.y, n.z, colour.x, colour.y, colour.z});

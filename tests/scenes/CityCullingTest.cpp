@@ -27,8 +27,12 @@ void ExpectCulledAround(const engine::Vector3& viewer, float limit) {
     int checked = 0;
     for (const Marker* marker : GameObject::FindObjectsOfType<Marker>(true)) {
         const float d = Utils::DistanceFast(marker->transform()->position(), viewer);
-        if (d < limit - margin) EXPECT_TRUE(marker->gameObject()->activeSelf()) << d;
-        if (d > limit + margin) EXPECT_FALSE(marker->gameObject()->activeSelf()) << d;
+        if (d < limit - margin) {
+            EXPECT_TRUE(marker->gameObject()->activeSelf()) << d;
+        }
+        if (d > limit + margin) {
+            EXPECT_FALSE(marker->gameObject()->activeSelf()) << d;
+        }
         ++checked;
     }
     EXPECT_GT(checked, 0);

@@ -25,7 +25,9 @@ TEST(PropGeneratorTest, FurnitureStandsOffTheRoadsInTheCityAndTreesInTheCountry)
         EXPECT_NEAR(p.y, layout.TerrainHeightAt(p.x, p.z), 0.01f);
         const bool grouped = prop.kind == PropKind::Bench || prop.kind == PropKind::Bin;
         EXPECT_EQ(prop.group >= 0, grouped);
-        if (grouped) EXPECT_LT(prop.group, static_cast<int>(layout.propGroups.size()));
+        if (grouped) {
+            EXPECT_LT(prop.group, static_cast<int>(layout.propGroups.size()));
+        }
     }
     for (PropKind kind : {PropKind::StreetLamp, PropKind::Hydrant, PropKind::Sign,
                           PropKind::Landmark, PropKind::Barrier, PropKind::Bench, PropKind::Bin})
