@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Trace.h"
+#include "services/RewardNode.h"
 
 Constant::Constant() : isTest(!channel::ChannelSdk::available()) {}
 
@@ -17,6 +18,11 @@ void Constant::Awake() {
         return;
     }
     instance = this;
+    if (RewardNode::instance) RewardNode::instance->HandOver(*this);
+}
+
+void Constant::OnDestroy() {
+    if (instance == this && RewardNode::instance) RewardNode::instance->Keep(*this);
 }
 
 void Constant::changeState(int state) {
@@ -96,12 +102,13 @@ int Constant::getAge() {
 }
 
 void Constant::InvokeRewardEvent() {
-    // A callback may open the next video, which replaces the list being walked.
-    const std::vector<std::function<void()>> callbacks = rewardEvent;
-    for (const auto& callback : callbacks) callback();
+    Invoke(rewardEvent);
 }
 
 void Constant::InvokeClosedEvent() {
-    const std::vector<std::function<void()>> callbacks = closedEvent;
+    Invoke(closedEvent);
+}
+
+void Constant::Invoke(std::vector<std::function<void()>> callbacks) {
     for (const auto& callback : callbacks) callback();
 }

@@ -26,6 +26,7 @@ public:
 
     Constant();
     void Awake() override;
+    void OnDestroy() override;
 
     void changeState(int state);
     void showTip(const std::string& text);
@@ -48,4 +49,6 @@ public:
 
     void InvokeRewardEvent();
     void InvokeClosedEvent();
+    // Runs a copy: a callback may open the next video, which replaces the list being walked.
+    static void Invoke(std::vector<std::function<void()>> callbacks);
 };

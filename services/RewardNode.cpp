@@ -29,13 +29,35 @@ void RewardNode::OnDestroy() {
 }
 
 void RewardNode::RewardSuccess() {
-    if (!Constant::instance) {
+    if (Constant::instance) {
+        Constant::instance->InvokeRewardEvent();
+        return;
+    }
+    if (keptRewardEvent_.empty()) {
         engine::Debug::LogWarning("a watched video arrived with no channel services in the scene");
         return;
     }
-    Constant::instance->InvokeRewardEvent();
+    Constant::Invoke(keptRewardEvent_);
 }
 
 void RewardNode::VideoClosed() {
-    if (Constant::instance) Constant::instance->InvokeClosedEvent();
+    if (Constant::instance) {
+        Constant::instance->InvokeClosedEvent();
+    } else {
+        Constant::Invoke(keptClosedEvent_);
+    }
+}
+
+void RewardNode::Keep(Constant& leaving) {
+    keptRewardEvent_ = std::move(leaving.rewardEvent);
+    keptClosedEvent_ = std::move(leaving.closedEvent);
+    leaving.rewardEvent.clear();
+    leaving.closedEvent.clear();
+}
+
+void RewardNode::HandOver(Constant& arriving) {
+    arriving.rewardEvent = std::move(keptRewardEvent_);
+    arriving.closedEvent = std::move(keptClosedEvent_);
+    keptRewardEvent_.clear();
+    keptClosedEvent_.clear();
 }

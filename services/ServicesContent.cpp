@@ -15,9 +15,9 @@ namespace {
 
 // The vehicle controller's speed boost asks for its video and its toast through these.
 void ConnectSpeedBoost() {
-    VehicleController::openVideo = [](std::function<void()> onRewarded) {
+    VehicleController::openVideo = [](std::function<bool()> onRewarded) {
         RewardedOffer::Request(RewardedOffer::speed, [onRewarded = std::move(onRewarded)] {
-            onRewarded();
+            if (!onRewarded()) return;
             RewardedOffer::Record(RewardedOffer::speed,
                                   static_cast<int>(VehicleController::adSpeedKmh));
         });

@@ -47,19 +47,28 @@ void ShowReward::TKVideoOpendNo() {
 
 void ShowReward::WatchForTwoKeys() {
     engine::Ref<ShowReward> self = this;
+    // The keys are the player's even when the video ends after the menu has gone.
     RewardedOffer::Request(RewardedOffer::keys, [self] {
-        if (self) self->GiveKeys(2, "获得两把解锁钥匙！");
+        if (self) {
+            self->GiveKeys(2, "获得两把解锁钥匙！");
+        } else {
+            StoreKeys(2, "获得两把解锁钥匙！");
+        }
     });
 }
 
 void ShowReward::GiveKeys(int keys, const char* message) {
+    StoreKeys(keys, message);
+    Reveal();
+}
+
+void ShowReward::StoreKeys(int keys, const char* message) {
     const int total = Utils::AddSaturated(PrefKeys::UnLockKey.Get(), keys);
     PrefKeys::UnLockKey.Set(total);
     engine::PlayerPrefs::Save();
     engine::Trace::Emit("reward").Str("offer", RewardedOffer::keys).Int("bonus", keys).Int("total", total);
     RewardedOffer::Granted();
     if (Constant* channel = Constant::instance.get()) channel->showTip(message);
-    Reveal();
 }
 
 void ShowReward::Reveal() {

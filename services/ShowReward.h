@@ -26,6 +26,7 @@ public:
 private:
     void WatchForTwoKeys();
     void GiveKeys(int keys, const char* message);
+    static void StoreKeys(int keys, const char* message);
     void Reveal();
     void CloseNow();
 };

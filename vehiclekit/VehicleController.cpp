@@ -376,11 +376,12 @@ void VehicleController::AdSpeed() {
     }
     engine::Ref<VehicleController> self(this);
     openVideo([self] {
-        if (!self) return;
+        if (!self) return false;
         self->engineTorque += 2000.0f;
         self->brakeTorque += 2000.0f;
         self->maxEngineRPM += 3000.0f;
         self->maxspeed += adSpeedKmh;
         if (showTip) showTip("成功获得速度提升");
+        return true;
     });
 }

@@ -36,8 +36,9 @@ public:
     static VehicleController* Instance() { return instance_.get(); }
     // The top speed a watched speed-boost video adds, km/h.
     static constexpr float adSpeedKmh = 50.0f;
-    // The channel's rewarded video and toast, for AdSpeed.
-    static inline std::function<void(std::function<void()> onRewarded)> openVideo;
+    // The channel's rewarded video and toast, for AdSpeed. `onRewarded` says whether the boost
+    // reached its car: a video that ends after the car has gone boosts nothing.
+    static inline std::function<void(std::function<bool()> onRewarded)> openVideo;
     static inline std::function<void(const std::string&)> showTip;
 
     // Inputs: 0..1, steering -1 (left) .. 1 (right). Written by the poll or by other code.

@@ -4,6 +4,7 @@
 
 #include "GarageFixture.h"
 #include "channel/ChannelSdk.h"
+#include "channel/VideoPlayback.h"
 #include "engine/ui/Text.h"
 #include "garage/CarLock.h"
 
@@ -177,6 +178,48 @@ TEST_F(GarageVideoTest, AVideoForTheShownCarChoosesIt) {
     EXPECT_EQ(PrefKeys::car.Get(), 2);
     EXPECT_FALSE(Shown("FreeclickUnlockCarpanel"));
     EXPECT_TRUE(Shown("btPLAY"));
+}
+
+// The player leaves for the menu while the video plays (the channel's card holds the input, but
+// the garage's own calls still run): the menu's channel services take the video over, so it
+// pays once when watched and never when closed.
+TEST_F(GarageVideoTest, AVideoAskedForInTheGarageAndWatchedInTheMenuPaysOnce) {
+    const auto inTheMenu = [this] {
+        return RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Menu"; },
+                        5.0);
+    };
+    PrefKeys::coins.Set(100);
+    OpenGarage();
+    Garage().getcoinreward();
+    Garage().clickBack(0);
+    ASSERT_TRUE(inTheMenu());
+    runtime.RunFor(ChannelSdk::videoSeconds() + 5.0);
+    ASSERT_EQ(TraceLines("reward").size(), 1u);
+    EXPECT_TRUE(Has(LastTrace("reward"), R"("offer":"garagecoins","bonus":2000,"coins":2100)"));
+    EXPECT_EQ(PrefKeys::coins.Get(), 2100);
+
+    OpenGarage();
+    Garage().NextCar();
+    runtime.RunFor(0.2);
+    Garage().FreeclickUnlockCar();
+    Garage().clickBack(0);
+    ASSERT_TRUE(inTheMenu());
+    channel::VideoPlayback::Close();
+    runtime.RunFor(ChannelSdk::videoSeconds() + 1.0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("iap-car2"), 0) << "a closed video pays nothing";
+    EXPECT_TRUE(TraceLines("unlock").empty());
+    EXPECT_TRUE(Has(LastTrace("videoEnd"), R"("offer":"car","watched":false)"));
+
+    OpenGarage();
+    Garage().NextCar();
+    runtime.RunFor(0.2);
+    Garage().FreeclickUnlockCar();
+    Garage().clickBack(0);
+    ASSERT_TRUE(inTheMenu());
+    runtime.RunFor(ChannelSdk::videoSeconds() + 1.0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("iap-car2"), 1);
+    ASSERT_EQ(TraceLines("unlock").size(), 1u);
+    EXPECT_TRUE(Has(LastTrace("unlock"), R"("item":"car","id":2,"by":"video","price":0)"));
 }
 
 }  // namespace

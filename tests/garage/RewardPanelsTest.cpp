@@ -109,3 +109,18 @@ TEST_F(RewardPanelsTest, AClosedVideoForTwoKeysGrantsNothingAndLeavesThePanelOpe
     ASSERT_TRUE(Press("btKeysNo"));
     EXPECT_EQ(PrefKeys::UnLockKey.Get(), 1);
 }
+
+TEST_F(RewardPanelsTest, TwoKeysWatchedAfterThePanelsMenuHasGoneAreStillThePlayers) {
+    ChannelSdk::Configure("overseas");
+    BootToMenu(0.5);
+    ASSERT_TRUE(Press("btKeys"));
+    ASSERT_TRUE(Press("btKeysYes"));
+    const engine::Ref<ShowReward> asked = Keys();
+    engine::SceneManager::LoadScene("Menu");
+    runtime.RunFor(ChannelSdk::videoSeconds() + 0.5);
+    ASSERT_FALSE(asked);
+    EXPECT_EQ(PrefKeys::UnLockKey.Get(), 2);
+    ASSERT_EQ(TraceLines("reward").size(), 1u);
+    EXPECT_NE(TraceLines("reward")[0].find(R"("offer":"keys","bonus":2,"total":2)"),
+              std::string::npos);
+}

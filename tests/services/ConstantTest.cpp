@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "channel/ChannelSdk.h"
+#include "channel/VideoPlayback.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -126,16 +127,39 @@ TEST_F(ConstantTest, ASecondConstantRemovesItself) {
     EXPECT_EQ(log.Count("a second Constant on \"Shop\""), 1);
 }
 
-TEST_F(ConstantTest, AVideoEndingAfterItsSceneIsGoneGrantsNothing) {
-    channel::ChannelSdk::Configure("xiaomi");
-    Constant* constant = Services();
-    int granted = 0;
-    constant->openVideo([&granted] { ++granted; });
-    engine::SceneManager::LoadScene("Menu");
-    runtime.RunFor(3.0);
-    EXPECT_EQ(granted, 0);
-    ASSERT_TRUE(Constant::instance);
-    EXPECT_TRUE(Constant::instance->rewardEvent.empty());
+// The video outlives the scene that asked for it: the next scene's services take its callbacks
+// over, so it pays once when watched, through any number of scene changes, and never when closed.
+TEST_F(ConstantTest, AVideoEndingAfterSceneChangesPaysOnceWhenWatched) {
+    const struct {
+        const char* what;
+        int sceneChanges;
+        bool closed;
+        int granted;
+    } cases[] = {
+        {"same scene", 0, false, 1},
+        {"one change", 1, false, 1},
+        {"two changes", 2, false, 1},
+        {"closed after a change", 1, true, 0},
+    };
+    for (const auto& c : cases) {
+        channel::ChannelSdk::Configure("xiaomi");
+        Services();
+        int granted = 0;
+        int closed = 0;
+        Constant::instance->openVideo([&granted] { ++granted; }, [&closed] { ++closed; });
+        for (int i = 0; i < c.sceneChanges; ++i) {
+            engine::SceneManager::LoadScene("Menu");
+            runtime.RunFor(0.5);
+        }
+        EXPECT_EQ(granted, 0) << c.what;
+        if (c.closed) channel::VideoPlayback::Close();
+        runtime.RunFor(3.0);
+        EXPECT_EQ(granted, c.granted) << c.what;
+        EXPECT_EQ(closed, c.closed ? 1 : 0) << c.what;
+        ASSERT_TRUE(Constant::instance) << c.what;
+        EXPECT_EQ(Constant::instance->rewardEvent.size(), 1u) << c.what << ": kept until the next video";
+        EXPECT_EQ(log.Count("a watched video arrived with no channel services"), 0) << c.what;
+    }
 }
 
 }  // namespace

@@ -166,9 +166,9 @@ TEST_F(CarTest, ChangeWheelsFromResFitsTheTyreAndMirrorsItOnTheRight) {
 TEST_F(CarTest, AdSpeedBoostsTheCarOnlyWhenTheVideoWasWatched) {
     Road();
     VehicleController* car = Car();
-    std::function<void()> reward;
+    std::function<bool()> reward;
     std::vector<std::string> tips;
-    VehicleController::openVideo = [&reward](std::function<void()> onRewarded) {
+    VehicleController::openVideo = [&reward](std::function<bool()> onRewarded) {
         reward = std::move(onRewarded);
     };
     VehicleController::showTip = [&tips](const std::string& tip) { tips.push_back(tip); };
@@ -177,7 +177,7 @@ TEST_F(CarTest, AdSpeedBoostsTheCarOnlyWhenTheVideoWasWatched) {
     car->AdSpeed();
     EXPECT_EQ(car->engineTorque, torque) << "nothing before the video ends";
     ASSERT_TRUE(reward);
-    reward();
+    EXPECT_TRUE(reward());
     EXPECT_EQ(car->engineTorque, torque + 2000.0f);
     EXPECT_EQ(car->brakeTorque, brake + 2000.0f);
     EXPECT_EQ(car->maxEngineRPM, rpm + 3000.0f);
