@@ -33,7 +33,8 @@ Vector3 Rgb(const Color& c) {
 GlSceneRenderer::GlSceneRenderer(GlTextureCache& textures, GlMeshCache& meshes)
     : textures_(textures),
       meshes_(meshes),
-      sky_("sky", glsl::kSkyVertex, glsl::kSkyFragment),
+      sky_("sky", glsl::Source({glsl::kSkyVertex}).c_str(),
+           glsl::Source({glsl::kSkyFragment}).c_str()),
       terrain_(meshes, textures),
       trees_(textures),
       flares_(surface_, textures) {

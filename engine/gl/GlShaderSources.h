@@ -1,9 +1,20 @@
 #pragma once
 
-// GLSL 3.30 sources of the renderer's programs.
+#include <initializer_list>
+#include <string>
+
+// GLSL 3.30 sources of the renderer's programs: each stage's body, and the pieces several of
+// them share.
 namespace engine::glsl {
 
-inline constexpr const char* kMainVertex = R"(#version 330 core
+// A stage's whole source: the version line, the shared pieces it calls, then its body.
+inline std::string Source(std::initializer_list<const char*> parts) {
+    std::string source = "#version 330 core\n";
+    for (const char* part : parts) source += part;
+    return source;
+}
+
+inline constexpr const char* kMainVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -12,9 +23,6 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat4 uNormalMatrix;
 uniform vec4 uMainST;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform int uBackground;
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -27,7 +35,7 @@ void main() {
     vNormal = normalize(mat3(uNormalMatrix) * aNormal);
     vUv = aUv * uMainST.xy + uMainST.zw;
     vColor = aColor;
-    vVertexLight = uAmbient + uLightColor * max(dot(vNormal, -uLightDir), 0.0);
+    vVertexLight = sunLight(vNormal);
     gl_Position = uViewProj * world;
     if (uBackground != 0) gl_Position.z = gl_Position.w;
 }
@@ -56,14 +64,20 @@ vec3 applyFog(vec3 color, vec3 worldPos) {
 }
 )";
 
+// One lighting model for every lit program, per vertex or per pixel, so the presets only trade
+// where it is evaluated, never how the city looks under the sun.
+inline constexpr const char* kSunLightFunction = R"(
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+vec3 sunLight(vec3 normal) { return uAmbient + uLightColor * max(dot(normal, -uLightDir), 0.0); }
+)";
+
 inline constexpr const char* kMainFragment = R"(
 uniform sampler2D uMainTex;
 uniform samplerCube uCube;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform int uLit;
 uniform int uVertexLit;
 uniform int uVertexColors;
@@ -82,10 +96,7 @@ void main() {
     if (c.a < uCutoff) discard;
     // Per-vertex lighting needs no normal here.
     if (uLit != 0) {
-        vec3 light = uVertexLit != 0
-                         ? vVertexLight
-                         : uAmbient + uLightColor * max(dot(normalize(vNormal), -uLightDir), 0.0);
-        c.rgb *= light;
+        c.rgb *= uVertexLit != 0 ? vVertexLight : sunLight(normalize(vNormal));
     }
     if (uReflect != 0) {
         vec3 n = normalize(vNormal);
@@ -97,7 +108,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyVertex = R"(#version 330 core
+inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInverseViewProj;
 out vec3 vDirection;
 void main() {
@@ -109,7 +120,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
+inline constexpr const char* kSkyFragment = R"(
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -125,15 +136,12 @@ void main() {
 }
 )";
 
-inline constexpr const char* kTerrainVertex = R"(#version 330 core
+inline constexpr const char* kTerrainVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vControlUv;
@@ -145,9 +153,20 @@ void main() {
     vNormal = aNormal;
     vControlUv = aUv;
     vLocal = aPosition.xz;
-    vVertexLight = uAmbient + uLightColor * max(dot(normalize(aNormal), -uLightDir), 0.0);
+    vVertexLight = sunLight(normalize(aNormal));
     gl_Position = uViewProj * world;
 }
+)";
+
+// What both terrain fragment programs take from the terrain's vertex program.
+inline constexpr const char* kTerrainFragmentInputs = R"(
+uniform int uVertexLit;
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vControlUv;
+in vec2 vLocal;
+in vec3 vVertexLight;
+out vec4 oColor;
 )";
 
 inline constexpr const char* kTerrainFragment = R"(
@@ -168,16 +187,6 @@ uniform int uLayerCount;
 uniform float uBasemapDistance;
 uniform float uDetailDistance;
 uniform float uDetailDensity;
-uniform int uVertexLit;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec2 vControlUv;
-in vec2 vLocal;
-in vec3 vVertexLight;
-out vec4 oColor;
 // The lowest preset's ground: the layers' average colours, lit per vertex, no texture reads but
 // the splat map's.
 vec3 vertexLitGround(vec4 w) {
@@ -213,8 +222,7 @@ void main() {
         float fade = 1.0 - smoothstep(uDetailDistance * 0.6, uDetailDistance, d);
         c *= mix(1.0, 0.75 + 0.5 * speckle, fade * uDetailDensity);
     }
-    vec3 n = normalize(vNormal);
-    c *= uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+    c *= sunLight(normalize(vNormal));
     oColor = vec4(applyFog(c, vWorldPos), 1.0);
 }
 )";
@@ -224,7 +232,7 @@ void main() {
 // per vertex; or a card turning about the trunk towards the viewer. Fading trees drop a
 // screen-door share of their pixels: models keep the pixels under their fade, cards the others,
 // so a tree crossing over is never drawn twice in one pixel.
-inline constexpr const char* kTreeVertex = R"(#version 330 core
+inline constexpr const char* kTreeVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 3) in vec3 aColor;
@@ -232,9 +240,6 @@ layout(location = 4) in vec4 aFoot;
 layout(location = 5) in vec4 aShape;
 layout(location = 6) in vec4 aTint;
 uniform mat4 uViewProj;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec3 vWorldPos;
 out vec3 vColor;
 out float vFade;
@@ -242,7 +247,7 @@ void main() {
     vec3 world = aFoot.xyz + vec3(aPosition.x * aShape.x, aPosition.y * aFoot.w, aPosition.z * aShape.x);
     vWorldPos = world;
     vec3 n = normalize(vec3(aNormal.x / aShape.x, aNormal.y / aFoot.w, aNormal.z / aShape.x));
-    vColor = aColor * aTint.rgb * (uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0));
+    vColor = aColor * aTint.rgb * sunLight(n);
     vFade = aShape.y;
     gl_Position = uViewProj * vec4(world, 1.0);
 }
@@ -264,7 +269,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kTreeCardVertex = R"(#version 330 core
+inline constexpr const char* kTreeCardVertex = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 4) in vec4 aFoot;
 layout(location = 5) in vec4 aShape;
@@ -307,20 +312,9 @@ void main() {
 inline constexpr const char* kTerrainBakedFragment = R"(
 uniform sampler2D uBaked;
 uniform vec4 uBakedRect;
-uniform int uVertexLit;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec2 vControlUv;
-in vec2 vLocal;
-in vec3 vVertexLight;
-out vec4 oColor;
 void main() {
     vec3 c = texture(uBaked, vControlUv * uBakedRect.xy + uBakedRect.zw).rgb;
-    c *= uVertexLit != 0 ? vVertexLight
-                         : uAmbient + uLightColor * max(dot(normalize(vNormal), -uLightDir), 0.0);
+    c *= uVertexLit != 0 ? vVertexLight : sunLight(normalize(vNormal));
     oColor = vec4(applyFog(c, vWorldPos), 1.0);
 }
 )";

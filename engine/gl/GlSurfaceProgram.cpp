@@ -15,7 +15,7 @@ namespace {
 
 const std::string& FragmentSource() {
     static const std::string source =
-        std::string("#version 330 core\n") + glsl::kFogFunction + glsl::kMainFragment;
+        glsl::Source({glsl::kFogFunction, glsl::kSunLightFunction, glsl::kMainFragment});
     return source;
 }
 
@@ -43,7 +43,8 @@ void ApplyBlend(BlendMode mode) {
 }  // namespace
 
 GlSurfaceProgram::GlSurfaceProgram()
-    : program_("surface", glsl::kMainVertex, FragmentSource().c_str()) {
+    : program_("surface", glsl::Source({glsl::kSunLightFunction, glsl::kMainVertex}).c_str(),
+               FragmentSource().c_str()) {
     program_.Use();
     program_.Set("uMainTex", 0);
     program_.Set("uCube", 1);

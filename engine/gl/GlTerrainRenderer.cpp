@@ -13,8 +13,13 @@
 namespace engine {
 namespace {
 
+std::string VertexSource() {
+    return glsl::Source({glsl::kSunLightFunction, glsl::kTerrainVertex});
+}
+
 std::string FragmentSource(const char* body) {
-    return std::string("#version 330 core\n") + glsl::kFogFunction + body;
+    return glsl::Source(
+        {glsl::kFogFunction, glsl::kSunLightFunction, glsl::kTerrainFragmentInputs, body});
 }
 
 // Coarser meshes for the larger pixel errors the low quality presets ask for.
@@ -34,8 +39,8 @@ float DistanceTo(const Bounds& box, const Vector3& point) {
 GlTerrainRenderer::GlTerrainRenderer(GlMeshCache& meshes, GlTextureCache& textures)
     : meshes_(meshes),
       textures_(textures),
-      splat_("terrain", glsl::kTerrainVertex, FragmentSource(glsl::kTerrainFragment).c_str()),
-      baked_("terrain far", glsl::kTerrainVertex,
+      splat_("terrain", VertexSource().c_str(), FragmentSource(glsl::kTerrainFragment).c_str()),
+      baked_("terrain far", VertexSource().c_str(),
              FragmentSource(glsl::kTerrainBakedFragment).c_str()) {
     splat_.Use();
     splat_.Set("uControl", 0);

@@ -18,8 +18,7 @@ constexpr int kCardWidth = 64, kCardHeight = 128;
 
 // Compiled while the program is made, so a temporary serves.
 std::string Fragment(const char* body) {
-    return std::string("#version 330 core\n") + glsl::kFogFunction + glsl::kScreenDoorFunction +
-           body;
+    return glsl::Source({glsl::kFogFunction, glsl::kScreenDoorFunction, body});
 }
 
 struct Vertex {
@@ -69,8 +68,10 @@ std::shared_ptr<Texture2D> PaintCard() {
 
 GlTreeRenderer::GlTreeRenderer(GlTextureCache& textures)
     : textures_(textures),
-      models_("trees", glsl::kTreeVertex, Fragment(glsl::kTreeFragment).c_str()),
-      cards_("tree cards", glsl::kTreeCardVertex, Fragment(glsl::kTreeCardFragment).c_str()) {
+      models_("trees", glsl::Source({glsl::kSunLightFunction, glsl::kTreeVertex}).c_str(),
+              Fragment(glsl::kTreeFragment).c_str()),
+      cards_("tree cards", glsl::Source({glsl::kTreeCardVertex}).c_str(),
+             Fragment(glsl::kTreeCardFragment).c_str()) {
     glGenBuffers(1, &modelInstances_);
     glGenBuffers(1, &cardInstances_);
     BuildModel();
