@@ -35,6 +35,26 @@ Gauge MakeGauge(GameObject* panel, engine::Vector2 at, float width, const engine
             engine::RectTransform::Of(marker->gameObject())};
 }
 
+// The head row of a timed mission's panel: a large counter at the left (the clock, or the
+// escort's distance) and the objective beside it.
+struct Header {
+    engine::Text* counter;
+    engine::Text* objective;
+};
+
+Header MakeHeader(GameObject* panel, const char* counter, float y, int counterSize,
+                  int objectiveSize) {
+    return {DialogWidgets::Field(panel, counter, {-95.0f, y}, {100.0f, 36.0f}, counterSize),
+            DialogWidgets::Field(panel, "Objective", {40.0f, y}, {200.0f, 36.0f}, objectiveSize)};
+}
+
+// The accented line under the objective: the suspect's profile, the distance, the speed.
+engine::Text* Detail(GameObject* panel, const char* name, float y, float height, int size) {
+    engine::Text* text = DialogWidgets::Field(panel, name, {40.0f, y}, {200.0f, height}, size);
+    text->SetColor(DialogWidgets::accentColor);
+    return text;
+}
+
 engine::RectTransform* Radar(GameObject* panel, engine::Vector2 at) {
     engine::Image* radar =
         DialogWidgets::Picture(panel, "Radar", at, {24.0f, 24.0f}, MissionIcons::RadarArrow());
@@ -60,13 +80,10 @@ GameObject* MissionPanelBuilder::Arrest(GameObject* mission, ArrestationMain& ar
     GameObject* canvas = Canvas(mission, "ArrestUI");
     GameObject* panel = TopPanel(canvas, {300.0f, 92.0f});
     arrest.MissionUI = canvas;
-    arrest.ArrestTimeleft =
-        DialogWidgets::Field(panel, "Timeleft", {-95.0f, 22.0f}, {100.0f, 36.0f}, 28);
-    arrest.ArrestObjectif =
-        DialogWidgets::Field(panel, "Objective", {40.0f, 22.0f}, {200.0f, 36.0f}, 15);
-    arrest.ArrestProfile =
-        DialogWidgets::Field(panel, "Profile", {40.0f, -6.0f}, {200.0f, 22.0f}, 14);
-    arrest.ArrestProfile->SetColor(DialogWidgets::accentColor);
+    const Header header = MakeHeader(panel, "Timeleft", 22.0f, 28, 15);
+    arrest.ArrestTimeleft = header.counter;
+    arrest.ArrestObjectif = header.objective;
+    arrest.ArrestProfile = Detail(panel, "Profile", -6.0f, 22.0f, 14);
     DialogWidgets::Panel(panel, "DamageBack", {0.0f, -32.0f}, {270.0f, 12.0f}, barBack);
     engine::Image* bar =
         DialogWidgets::Panel(panel, "Damage", {0.0f, -32.0f}, {270.0f, 12.0f}, barFill);
@@ -82,10 +99,10 @@ GameObject* MissionPanelBuilder::Goal(GameObject* mission, GoAMain& goal) {
     GameObject* canvas = Canvas(mission, "GoaUI");
     GameObject* panel = TopPanel(canvas, {300.0f, 72.0f});
     goal.GoaUI = canvas;
-    goal.GoaTimeleft = DialogWidgets::Field(panel, "Timeleft", {-95.0f, 12.0f}, {100.0f, 36.0f}, 28);
-    goal.GoaObjectif = DialogWidgets::Field(panel, "Objective", {40.0f, 12.0f}, {200.0f, 36.0f}, 15);
-    goal.GoaDistance = DialogWidgets::Field(panel, "Distance", {40.0f, -18.0f}, {200.0f, 24.0f}, 18);
-    goal.GoaDistance->SetColor(DialogWidgets::accentColor);
+    const Header header = MakeHeader(panel, "Timeleft", 12.0f, 28, 15);
+    goal.GoaTimeleft = header.counter;
+    goal.GoaObjectif = header.objective;
+    goal.GoaDistance = Detail(panel, "Distance", -18.0f, 24.0f, 18);
     goal.GoaRadar = Radar(panel, {-95.0f, -20.0f});
     return canvas;
 }
@@ -104,10 +121,10 @@ GameObject* MissionPanelBuilder::Speed(GameObject* mission, ReachSpeed& run) {
     GameObject* canvas = Canvas(mission, "ReachSpeedUI");
     GameObject* panel = TopPanel(canvas, {300.0f, 92.0f});
     run.ReachSpeedUI = canvas;
-    run.SpeedTimeleft = DialogWidgets::Field(panel, "Timeleft", {-95.0f, 22.0f}, {100.0f, 36.0f}, 28);
-    run.SpeedObjectif = DialogWidgets::Field(panel, "Objective", {40.0f, 22.0f}, {200.0f, 36.0f}, 14);
-    run.SpeedSpeed = DialogWidgets::Field(panel, "Speed", {40.0f, -6.0f}, {200.0f, 22.0f}, 18);
-    run.SpeedSpeed->SetColor(DialogWidgets::accentColor);
+    const Header header = MakeHeader(panel, "Timeleft", 22.0f, 28, 14);
+    run.SpeedTimeleft = header.counter;
+    run.SpeedObjectif = header.objective;
+    run.SpeedSpeed = Detail(panel, "Speed", -6.0f, 22.0f, 18);
     const Gauge gauge = MakeGauge(panel, {0.0f, -32.0f}, 270.0f, gaugeFill);
     run.SpeedClampIndicateur = gauge.track;
     run.SpeedIndicateur = gauge.marker;
@@ -124,10 +141,9 @@ GameObject* MissionPanelBuilder::Escort(GameObject* mission, FollowCar& escort) 
     GameObject* canvas = Canvas(mission, "EscortUI");
     GameObject* panel = TopPanel(canvas, {300.0f, 72.0f});
     escort.EscortUI = canvas;
-    escort.EscortDistance =
-        DialogWidgets::Field(panel, "Distance", {-95.0f, 12.0f}, {100.0f, 36.0f}, 26);
-    escort.EscortObjectif =
-        DialogWidgets::Field(panel, "Objective", {40.0f, 12.0f}, {200.0f, 36.0f}, 15);
+    const Header header = MakeHeader(panel, "Distance", 12.0f, 26, 15);
+    escort.EscortDistance = header.counter;
+    escort.EscortObjectif = header.objective;
     const Gauge gauge = MakeGauge(panel, {0.0f, -22.0f}, 270.0f, gaugeWarn);
     escort.EscortClampIndicateur = gauge.track;
     escort.EscortIndicateur = gauge.marker;
