@@ -6,26 +6,16 @@
 
 #include <memory>
 
+#include "bench/support/BenchGame.h"
 #include "core/Config.h"
-#include "core/CoreContent.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputModule.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/UiModule.h"
 #include "hud/CameraMove.h"
 #include "quality/ManageObject.h"
 #include "quality/ManageObjectDetail.h"
 #include "quality/ManageQuality.h"
-#include "scenes/FreeFlightContent.h"
-#include "services/ServicesContent.h"
 #include "vehicle/ControllerManager.h"
-#include "vehicle/VehicleContent.h"
-#include "world/WorldContent.h"
 
 namespace {
 
@@ -35,21 +25,9 @@ constexpr float frameTime = 1.0f / 60.0f;
 class DrivingCity {
 public:
     DrivingCity() {
-        engine::Debug::SetQuiet(true);
-        engine::PlayerPrefs::DeleteAll();
-        Config::Reset();
-        engine::Screen::SetResolution(1280, 720);
-        engine::Screen::SetDpi(320.0f);
-        RegisterServicesContent();
-        RegisterCoreContent();
-        RegisterWorldContent();
-        RegisterVehicleContent();
-        RegisterFreeFlightContent();
-        runtime_.AddModule(std::make_unique<engine::InputModule>());
-        runtime_.AddModule(std::make_unique<engine::UiModule>());
-        engine::AudioModule::Settings silent;
-        silent.output = engine::AudioModule::Output::None;
-        runtime_.AddModule(std::make_unique<engine::AudioModule>(silent));
+        BenchGame::Reset();
+        BenchGame::RegisterCity();
+        BenchGame::AddHeadlessModules(runtime_);
         runtime_.LoadSceneNow("FreeFlight");
         runtime_.RunFor(1.0);
         ControllerManager::Instance()->GasButtonDown();

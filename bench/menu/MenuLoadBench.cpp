@@ -14,29 +14,21 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/BenchGame.h"
 #include "core/Config.h"
-#include "core/CoreContent.h"
-#include "engine/audio/AudioModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/gl/GraphicsModule.h"
-#include "engine/input/InputModule.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiModule.h"
 #include "garage/MenuContent.h"
 #include "hud/ToolBoard.h"
-#include "scenes/FreeFlightContent.h"
-#include "services/ServicesContent.h"
 #include "vehicle/ControllerManager.h"
-#include "vehicle/VehicleContent.h"
 #include "world/CityGenerator.h"
-#include "world/WorldContent.h"
 
 namespace {
 
@@ -49,28 +41,16 @@ double Since(Clock::time_point start) {
 // A fresh process as far as the game goes, the city already generated (the first load of a
 // process also generates it; every later one finds it).
 bool Prepare(engine::Runtime& runtime, bool windowed) {
-    engine::Debug::SetQuiet(true);
     // The notification schedule and painted bodies go to a folder of the bench's own.
     static const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("citypatrol-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data);
     engine::Application::SetPersistentDataPath(data.string());
-    engine::PlayerPrefs::DeleteAll();
-    Config::Reset();
-    engine::Screen::SetResolution(1280, 720);
-    engine::Screen::SetDpi(320.0f);
-    RegisterServicesContent();
-    RegisterCoreContent();
-    RegisterWorldContent();
-    RegisterVehicleContent();
-    RegisterFreeFlightContent();
+    BenchGame::Reset();
+    BenchGame::RegisterCity();
     RegisterMenuContent();
     city::CityGenerator::FreeFlight();
-    runtime.AddModule(std::make_unique<engine::InputModule>());
-    engine::UiModule* ui = runtime.AddModule(std::make_unique<engine::UiModule>());
-    engine::AudioModule::Settings silent;
-    silent.output = engine::AudioModule::Output::None;
-    runtime.AddModule(std::make_unique<engine::AudioModule>(silent));
+    engine::UiModule* ui = BenchGame::AddHeadlessModules(runtime);
     if (!windowed) {
         ui->SetDrawing(false);
         return true;

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/support/BenchGame.h"
 #include "core/Config.h"
-#include "core/CoreContent.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -22,24 +22,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UiModule.h"
 #include "quality/ManageQuality.h"
-#include "scenes/FreeFlightContent.h"
-#include "services/ServicesContent.h"
-#include "vehicle/VehicleContent.h"
-#include "world/WorldContent.h"
 
 namespace {
-
-void RegisterContentOnce() {
-    static const bool registered = [] {
-        RegisterServicesContent();
-        RegisterCoreContent();
-        RegisterWorldContent();
-        RegisterVehicleContent();
-        RegisterFreeFlightContent();
-        return true;
-    }();
-    (void)registered;
-}
 
 // CPU time of every thread of the process (the rasterizer's threads too): on a busy machine it
 // moves far less than the wall-clock time of a frame.
@@ -63,7 +47,7 @@ void CityChaseFrame(benchmark::State& state) {
     engine::PlayerPrefs::DeleteAll();
     Config::Reset();
     engine::Random::InitState(1);
-    RegisterContentOnce();
+    BenchGame::RegisterCity();
     engine::Runtime runtime;
     engine::GraphicsOptions options;
     options.offscreen = true;
