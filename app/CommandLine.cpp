@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/DateTime.h"
@@ -94,6 +95,9 @@ std::string CommandLine::Usage() {
            "  --lang-table FILE   read the language table from FILE instead of the built-in one\n"
            "  --verbose           the whole log on the console, not only warnings and errors\n"
            "                      (the data folder's citypatrol.log always has it all)\n"
+           "  --record FILE       record the game as it is played (options, starting data,\n"
+           "                      every frame's time and input) to FILE\n"
+           "  --replay FILE       play a recorded game again, headless or in a window\n"
            "  --help              show this help\n";
 }
 
@@ -102,6 +106,27 @@ std::string CommandLine::DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/citypatrol";
     return "citypatrol-data";
 }
+
+namespace {
+
+const std::set<std::string> kPlayOptions = {"--seed",       "--scene",         "--channel",
+                                            "--videos",     "--autoplay",      "--random-inputs",
+                                            "--quality",    "--frame-rate",    "--autoplay-minigame"};
+
+// A replay plays the recorded game's own options in a fresh data folder.
+std::string CheckReplay(const std::vector<std::string>& args, const CommandLine& out) {
+    if (!out.recordFile.empty()) return "--record and --replay cannot go together";
+    for (const std::string& arg : args) {
+        if (kPlayOptions.contains(arg) || arg == "--date" || arg == "--input" ||
+            arg == "--lang-table" || arg == "--data-dir") {
+            return "--replay plays the recorded game's own options and data; " + arg +
+                   " cannot go with it";
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
     const std::map<std::string, std::function<bool()>> flags = {
@@ -137,17 +162,25 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         {"--quality", [&out](const std::string& v) { return ParseQuality(v, out.quality); }},
         {"--frame-rate", [&out](const std::string& v) { return ParseFrameRate(v, out.frameRate); }},
         {"--lang-table", [&out](const std::string& v) { return ReadFile(v, out.langTable); }},
+        {"--record", [&out](const std::string& v) { return !(out.recordFile = v).empty(); }},
+        {"--replay", [&out](const std::string& v) { return !(out.replayFile = v).empty(); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        const bool play = kPlayOptions.contains(arg);
         if (const auto flag = flags.find(arg); flag != flags.end()) {
             flag->second();
+            if (play) out.playArgs.push_back(arg);
             continue;
         }
         const auto option = valued.find(arg);
         if (option == valued.end()) return "unknown option " + arg;
         if (i + 1 >= args.size()) return arg + " needs a value";
         if (!option->second(args[++i])) return "bad value for " + arg + ": " + args[i];
+        if (play) out.playArgs.insert(out.playArgs.end(), {arg, args[i]});
+    }
+    if (!out.replayFile.empty()) {
+        if (const std::string wrong = CheckReplay(args, out); !wrong.empty()) return wrong;
     }
     if (out.randomInputs && !out.autoplay) return "--random-inputs needs --autoplay";
     if (out.dataDir.empty()) out.dataDir = DefaultDataDir();

@@ -30,6 +30,12 @@ struct CommandLine {
     std::optional<int> frameRate;  // frames per simulated second of a headless run
     // The text of the --lang-table file, read when the options are parsed.
     std::optional<std::string> langTable;
+    std::string recordFile;
+    std::string replayFile;
+    // The options given that change how the game plays (seed, scene, channel, autoplay, ...),
+    // as they were written: a recorded game keeps them for its replay. The date, the input
+    // script and the language table are kept apart, as values.
+    std::vector<std::string> playArgs;
 
     // Empty when the arguments are fine; otherwise what is wrong with them.
     static std::string Parse(const std::vector<std::string>& args, CommandLine& out);

@@ -4,12 +4,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "app/DisplayPlan.h"
 #include "app/GameContent.h"
+#include "app/GameVersion.h"
 #include "autoplay/Autoplay.h"
 #include "channel/ChannelSdk.h"
 #include "core/Health.h"
@@ -21,6 +25,7 @@
 #include "engine/core/Milestones.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/gl/GraphicsModule.h"
@@ -57,6 +62,10 @@ int GameApp::Run() {
     if (options_.bench) engine::Milestones::Enable();
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    if (!options_.replayFile.empty() && !StartReplay()) return 2;
+    // A recorded game's clock starts at a whole second its replay can name with --date.
+    if (!options_.recordFile.empty() && !options_.date)
+        options_.date = std::floor(engine::DateTime::UtcNow());
     engine::Random::InitState(options_.seed);
     engine::Debug::SetQuiet(!options_.verbose);
     if (!LoadInputScript()) return 2;
@@ -66,6 +75,7 @@ int GameApp::Run() {
     DecideDisplay();
 
     engine::PlayerPrefs::Open(options_.dataDir);
+    if (!options_.recordFile.empty() && !StartRecording()) return 2;
     StoreQuality();
     channel::ChannelSdk::Configure(options_.channel);
     channel::ChannelSdk::SetVideos(options_.videos);
@@ -80,6 +90,7 @@ int GameApp::Run() {
 
     engine::Runtime runtime;
     AddModules(runtime);
+    ConnectInput(runtime);
     engine::Application::SetHeadless(!windowed_);
     engine::Application::SetShowsPictures(graphics_ != nullptr);
     if (options_.bench) profile_.Attach(runtime);
@@ -94,6 +105,47 @@ bool GameApp::LoadInputScript() {
     script_ = engine::InputScript::Load(options_.inputFile, error);
     if (!script_) std::fprintf(stderr, "citypatrol: --input %s\n", error.c_str());
     return script_.has_value();
+}
+
+bool GameApp::StartReplay() {
+    std::string error;
+    CommandLine play;
+    std::optional<ReplaySession> prepared = ReplaySession::Prepare(options_, play, error);
+    if (!prepared) {
+        std::fprintf(stderr, "citypatrol: --replay %s\n", error.c_str());
+        return false;
+    }
+    replay_.emplace(std::move(*prepared));
+    options_ = std::move(play);
+    engine::Screen::SetResolution(replay_->header().width, replay_->header().height);
+    return true;
+}
+
+// After the preferences are open and before anything changes them or the data folder.
+bool GameApp::StartRecording() {
+    RecordingHeader header = RecordingHeader::Capture(options_.dataDir);
+    header.version = kGameVersion;
+    header.args = options_.playArgs;
+    header.date = engine::DateTime::FormatUtc(*options_.date);
+    header.width = engine::Screen::width();
+    header.height = engine::Screen::height();
+    header.langTable = options_.langTable;
+    if (!options_.inputFile.empty()) {
+        std::ifstream in(options_.inputFile, std::ios::binary);
+        header.input = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string error;
+    recorder_ = GameRecorder::Open(options_.recordFile, header, error);
+    if (!recorder_) std::fprintf(stderr, "citypatrol: --record %s\n", error.c_str());
+    return recorder_ != nullptr;
+}
+
+// A recording hears the devices; a replay plays in their place, so the window's own input
+// cannot change the game it shows.
+void GameApp::ConnectInput(engine::Runtime& runtime) {
+    auto* input = runtime.GetModule<engine::InputModule>();
+    if (recorder_) recorder_->Listen(input->state());
+    if (replay_) input->state().SetDevicesMuted(true);
 }
 
 // Before start-up reads it, and saved, as the pause dialog's slider stores it.
@@ -149,6 +201,10 @@ void GameApp::AddModules(engine::Runtime& runtime) {
         graphics.offscreen = !windowed_;
         graphics.vsync = windowed_;
         graphics.keepFrames = !options_.screenshotFile.empty();
+        if (replay_) {
+            graphics.width = replay_->header().width;
+            graphics.height = replay_->header().height;
+        }
         auto module = engine::GraphicsModule::Create(graphics);
         if (!module && windowed_)
             std::fprintf(stderr, "citypatrol: no display found; running headless\n");
@@ -178,16 +234,22 @@ bool GameApp::TimeIsUp() const {
 void GameApp::Loop() {
     engine::Runtime& runtime = *engine::Runtime::Current();
     while (!runtime.quitRequested() && !TimeIsUp()) {
-        const float frameTime = NextFrameTime();
-        if (!windowed_ && graphics_) DrawOnlyTheLastFrame(runtime, frameTime);
-        Frame(runtime, frameTime);
+        const std::optional<float> frameTime = NextFrameTime(runtime);
+        if (!frameTime) break;
+        if (recorder_) recorder_->BeginFrame(engine::Time::unscaledTimeAsDouble() + *frameTime, *frameTime);
+        if (!windowed_ && graphics_) DrawOnlyTheLastFrame(runtime, *frameTime);
+        Frame(runtime, *frameTime);
         memory_.Tick(engine::Time::unscaledTimeAsDouble());
         if (stopRequested) runtime.RequestQuit();
-        if (windowed_) {
-            std::this_thread::sleep_for(clock_.WaitBeforeNextFrame(
-                engine::FrameClock::Clock::now(), engine::Application::targetFrameRate()));
-        }
+        if (windowed_) WaitAfterFrame();
     }
+}
+
+void GameApp::WaitAfterFrame() {
+    const auto now = engine::FrameClock::Clock::now();
+    std::this_thread::sleep_for(
+        replay_ ? replay_->WaitBeforeNextFrame(engine::Time::unscaledTimeAsDouble())
+                : clock_.WaitBeforeNextFrame(now, engine::Application::targetFrameRate()));
 }
 
 // A screenshot without a screen keeps the pixels of the last frame only; the frames before it
@@ -199,7 +261,8 @@ void GameApp::DrawOnlyTheLastFrame(engine::Runtime& runtime, float frameTime) {
     if (auto* ui = runtime.GetModule<engine::UiModule>()) ui->SetDrawing(last);
 }
 
-float GameApp::NextFrameTime() {
+// Nullopt when a replay has played its last frame.
+std::optional<float> GameApp::NextFrameTime(engine::Runtime& runtime) {
     const int fps = options_.frameRate.value_or(engine::Application::targetFrameRate());
     const float fixed = fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f;
     const auto now = engine::FrameClock::Clock::now();
@@ -211,6 +274,7 @@ float GameApp::NextFrameTime() {
         timedFrame_.reset();
     }
     frameStart_ = now;
+    if (replay_) return replay_->NextFrame(runtime.GetModule<engine::InputModule>()->state());
     return windowed_ ? clock_.Tick(now, fixed) : fixed;
 }
 
@@ -244,6 +308,8 @@ int GameApp::Finish() {
     engine::Application::NotifyQuit();
     engine::PlayerPrefs::Close();
     engine::Trace::Close();
+    if (recorder_) recorder_->End(engine::Time::unscaledTimeAsDouble());
+    if (replay_) replay_->Finish();
     if (options_.bench) {
         std::printf("%s", profile_.Report().c_str());
         if (windowed_) std::printf("%s", windowProfile_.Report().c_str());

@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/GameRecorder.h"
 #include "app/MemoryReport.h"
+#include "app/ReplaySession.h"
 #include "app/WindowProfile.h"
 #include "autoplay/FrameProfile.h"
 #include "engine/core/FrameClock.h"
@@ -28,13 +30,18 @@ public:
 private:
     // False, with one line on stderr, when --input names a file that is unreadable or wrong.
     bool LoadInputScript();
+    // False, with one line on stderr, when --replay or --record cannot start.
+    bool StartReplay();
+    bool StartRecording();
+    void ConnectInput(engine::Runtime& runtime);
     void PrepareDataDir();
     void OpenLog();
     void StoreQuality() const;
     void DecideDisplay();
     void AddModules(engine::Runtime& runtime);
     void Loop();
-    float NextFrameTime();
+    std::optional<float> NextFrameTime(engine::Runtime& runtime);
+    void WaitAfterFrame();
     void DrawOnlyTheLastFrame(engine::Runtime& runtime, float frameTime);
     void Frame(engine::Runtime& runtime, float frameTime);
     bool TimeIsUp() const;
@@ -45,6 +52,8 @@ private:
     bool wantGraphics_ = false;  // a window, or an offscreen context for a screenshot
     bool windowed_ = false;      // a visible window: real-time pacing and sound
     std::optional<engine::InputScript> script_;
+    std::optional<ReplaySession> replay_;
+    std::unique_ptr<GameRecorder> recorder_;
     engine::GraphicsModule* graphics_ = nullptr;
     engine::FrameClock clock_;
     engine::FrameClock::Clock::time_point frameStart_;

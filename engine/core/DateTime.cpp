@@ -1,6 +1,8 @@
 #include "engine/core/DateTime.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 
 #include "engine/core/Time.h"
 
@@ -51,6 +53,26 @@ long long DateTime::DaysFromCivil(int year, int month, int day) {
     const long long doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
     const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe - 719468;
+}
+
+std::string DateTime::FormatUtc(double unixSeconds) {
+    const auto seconds = static_cast<long long>(std::floor(unixSeconds));
+    const long long days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+    const long long inDay = seconds - days * 86400;
+    // Howard Hinnant's civil_from_days, the inverse of DaysFromCivil.
+    const long long z = days + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    const long long day = doy - (153 * mp + 2) / 5 + 1;
+    const long long month = mp < 10 ? mp + 3 : mp - 9;
+    const long long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ", year, month, day,
+                  inDay / 3600, inDay / 60 % 60, inDay % 60);
+    return text;
 }
 
 std::optional<double> DateTime::ParseUtc(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
 
     // "YYYY-MM-DDTHH:MM:SSZ", years 1970 to 9999, each field in its range; nothing else.
     static std::optional<double> ParseUtc(std::string_view text);
+    // The whole second at or before `unixSeconds` in the same shape ParseUtc reads.
+    static std::string FormatUtc(double unixSeconds);
     // Days from 1970-01-01 to the given day of the proleptic Gregorian calendar.
     static long long DaysFromCivil(int year, int month, int day);
 

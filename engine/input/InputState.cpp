@@ -92,6 +92,31 @@ void InputState::QueueReleaseAll() {
     if (mouseFinger_) CancelMouseFinger();
 }
 
+void InputState::Queue(const InputEvent& e) {
+    using Kind = InputEvent::Kind;
+    switch (e.kind) {
+        case Kind::Key: return QueueKey(static_cast<KeyCode>(e.code), e.down);
+        case Kind::MouseMove: return QueueMouseMove(e.position);
+        case Kind::MouseButton: return QueueMouseButton(e.code, e.down);
+        case Kind::TouchBegin: return QueueTouchBegin(e.code, e.position);
+        case Kind::TouchMove: return QueueTouchMove(e.code, e.position);
+        case Kind::TouchEnd: return QueueTouchEnd(e.code, e.position);
+        case Kind::TouchCancel: return QueueTouchCancel(e.code);
+        case Kind::PadConnected: return gamepad_.QueueConnected(e.down);
+        case Kind::PadButton: return gamepad_.QueueButton(static_cast<GamepadButton>(e.code), e.down);
+        case Kind::PadAxis: return gamepad_.QueueAxis(static_cast<GamepadAxis>(e.code), e.value);
+        case Kind::Focus:
+            if (!e.down) QueueReleaseAll();
+            return;
+    }
+}
+
+void InputState::QueueFromDevice(const InputEvent& event) {
+    if (devicesMuted_) return;
+    if (deviceListener_) deviceListener_(event);
+    Queue(event);
+}
+
 void InputState::BeginFrame() {
     ApplyButtons(keys_, keyEvents_);
     ApplyButtons(mouse_, mouseEvents_);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <span>
 #include <vector>
 
 #include "engine/input/ButtonTracker.h"
 #include "engine/input/GamepadState.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/TouchTracker.h"
 
@@ -34,6 +36,15 @@ public:
     bool fingerDown(int fingerId) const { return fingers_.contains(fingerId); }
     // The window lost focus: its key and button releases will never come.
     void QueueReleaseAll();
+    // Any of the above, as one event.
+    void Queue(const InputEvent& event);
+
+    // What the devices (the window's events) hand in: heard by the listener, then queued,
+    // unless the devices are muted (a recorded game plays in their place).
+    using Listener = std::function<void(const InputEvent&)>;
+    void QueueFromDevice(const InputEvent& event);
+    void SetDeviceListener(Listener listener) { deviceListener_ = std::move(listener); }
+    void SetDevicesMuted(bool muted) { devicesMuted_ = muted; }
 
     GamepadState& gamepad() { return gamepad_; }
     const GamepadState& gamepad() const { return gamepad_; }
@@ -66,6 +77,8 @@ private:
 
     std::set<int> fingers_;  // real fingers down, as queued
     bool mouseFinger_ = false;
+    Listener deviceListener_;
+    bool devicesMuted_ = false;
 };
 
 }  // namespace engine

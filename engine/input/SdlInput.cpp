@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+using Kind = InputEvent::Kind;
+
 int MouseButtonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
         case SDL_BUTTON_LEFT:
@@ -79,7 +81,8 @@ void SdlInput::Handle(const SDL_Event& event) {
 void SdlInput::HandleKey(const SDL_Event& event) {
     if (event.key.repeat != 0) return;  // held keys are a state, not a stream of presses
     const KeyCode key = SdlKeyMap::FromScancode(event.key.keysym.scancode);
-    if (key != KeyCode::None) state_.QueueKey(key, event.type == SDL_KEYDOWN);
+    if (key != KeyCode::None)
+        Deliver({.kind = Kind::Key, .code = static_cast<int>(key), .down = event.type == SDL_KEYDOWN});
 }
 
 void SdlInput::HandleMouse(const SDL_Event& event) {
@@ -91,12 +94,13 @@ void SdlInput::HandleMouse(const SDL_Event& event) {
     const float x = static_cast<float>(motion ? event.motion.x : event.button.x);
     const float y = static_cast<float>(motion ? event.motion.y : event.button.y);
     // Window rows count down from the top; screen pixels count up from the bottom row.
-    state_.QueueMouseMove(
-        {x * WindowScale(window, false),
-         static_cast<float>(Screen::height() - 1) - y * WindowScale(window, true)});
+    Deliver({.kind = Kind::MouseMove,
+             .position = {x * WindowScale(window, false),
+                          static_cast<float>(Screen::height() - 1) - y * WindowScale(window, true)}});
     if (motion) return;
     const int button = MouseButtonIndex(event.button.button);
-    if (button >= 0) state_.QueueMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+    if (button >= 0)
+        Deliver({.kind = Kind::MouseButton, .code = button, .down = event.type == SDL_MOUSEBUTTONDOWN});
 }
 
 void SdlInput::HandleFinger(const SDL_Event& event) {
@@ -109,15 +113,15 @@ void SdlInput::HandleFinger(const SDL_Event& event) {
         if (known != fingers_.end()) return;
         const int id = state_.FreeFingerId();
         fingers_[finger.fingerId] = id;
-        state_.QueueTouchBegin(id, position);
+        Deliver({.kind = Kind::TouchBegin, .code = id, .position = position});
         return;
     }
     if (known == fingers_.end()) return;  // a finger that went down before we listened
     if (event.type == SDL_FINGERMOTION) {
-        state_.QueueTouchMove(known->second, position);
+        Deliver({.kind = Kind::TouchMove, .code = known->second, .position = position});
         return;
     }
-    state_.QueueTouchEnd(known->second, position);
+    Deliver({.kind = Kind::TouchEnd, .code = known->second, .position = position});
     fingers_.erase(known);
 }
 
@@ -129,13 +133,15 @@ void SdlInput::HandleController(const SDL_Event& event) {
         float value = StickValue(event.caxis.value);
         // SDL's stick y grows downwards; the game's grows upwards.
         if (axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY) value = -value;
-        state_.gamepad().QueueAxis(axis, value);
+        Deliver({.kind = Kind::PadAxis, .code = static_cast<int>(axis), .value = value});
         return;
     }
     if (event.cbutton.which != activeController_) return;
     const GamepadButton button = SdlKeyMap::FromControllerButton(event.cbutton.button);
     if (button != GamepadButton::Count)
-        state_.gamepad().QueueButton(button, event.type == SDL_CONTROLLERBUTTONDOWN);
+        Deliver({.kind = Kind::PadButton,
+                 .code = static_cast<int>(button),
+                 .down = event.type == SDL_CONTROLLERBUTTONDOWN});
 }
 
 void SdlInput::ControllerAdded(int deviceIndex) {
@@ -152,7 +158,7 @@ void SdlInput::ControllerAdded(int deviceIndex) {
     controllers_.push_back(controller);
     if (activeController_ >= 0) return;
     activeController_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
-    state_.gamepad().QueueConnected(true);
+    Deliver({.kind = Kind::PadConnected, .down = true});
     Debug::Log(std::string("Input: game controller \"") + SDL_GameControllerName(controller) +
                "\" connected");
 }
@@ -165,17 +171,22 @@ void SdlInput::ControllerRemoved(std::int32_t instanceId) {
     SDL_GameControllerClose(*it);
     controllers_.erase(it);
     if (instanceId != activeController_) return;
-    state_.gamepad().QueueConnected(false);
+    Deliver({.kind = Kind::PadConnected, .down = false});
     activeController_ = -1;
     if (controllers_.empty()) return;
     activeController_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controllers_.front()));
-    state_.gamepad().QueueConnected(true);
+    Deliver({.kind = Kind::PadConnected, .down = true});
 }
 
 void SdlInput::HandleWindow(const SDL_Event& event) {
-    if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
-    fingers_.clear();
-    state_.QueueReleaseAll();
+    const bool gained = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    if (!gained && event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+    if (!gained) fingers_.clear();
+    Deliver({.kind = Kind::Focus, .down = gained});
+}
+
+void SdlInput::Deliver(const InputEvent& event) {
+    state_.QueueFromDevice(event);
 }
 
 // Screen pixels can differ from window units (high-density displays).

@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/input/InputEvent.h"
+
 union SDL_Event;
 struct _SDL_GameController;
 
@@ -33,6 +35,7 @@ private:
     void ControllerAdded(int deviceIndex);
     void ControllerRemoved(std::int32_t instanceId);
     void HandleWindow(const SDL_Event& event);
+    void Deliver(const InputEvent& event);
     float WindowScale(std::uint32_t windowId, bool vertical) const;
 
     InputState& state_;

@@ -56,6 +56,10 @@ void PlayerPrefs::Close() {
     Prefs().store.reset();
 }
 
+PrefMap PlayerPrefs::Snapshot() {
+    return Prefs().values;
+}
+
 bool PlayerPrefs::persistent() {
     return Prefs().store != nullptr;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/PrefTypes.h"
+
 namespace engine {
 
 // The game's saved preferences: integer, float and string values under string keys. Reads and
@@ -30,6 +32,8 @@ public:
     static std::string GetString(std::string_view key, std::string defaultValue = "");
 
     static bool HasKey(std::string_view key);
+    // Every value with the type it was written with, in key order.
+    static PrefMap Snapshot();
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Writes one "save" trace event listing the keys set or deleted since the previous save.
