@@ -15,8 +15,8 @@ class Recording {
 public:
     struct Frame {
         float dt = 0.0f;
-        std::optional<std::pair<int, int>> window;
-        std::vector<engine::InputEvent> events;
+        std::optional<std::pair<int, int>> window{};
+        std::vector<engine::InputEvent> events{};
     };
 
     // Nullopt, with `error` in one line, for a file that cannot be read, is not a recorded game

@@ -24,7 +24,7 @@ struct InputEvent {
     Kind kind = Kind::Key;
     int code = 0;
     bool down = false;
-    Vector2 position;  // pixels from the bottom left
+    Vector2 position{};  // pixels from the bottom left
     float value = 0.0f;
 };
 
