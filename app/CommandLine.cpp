@@ -79,7 +79,8 @@ std::string CommandLine::Usage() {
            "  --videos MODE       the channel's rewarded videos: watch (after their wait), close\n"
            "                      (the player closes each at once) or none (none offered)\n"
            "  --trace FILE        write the run's events to FILE, one JSON object a line\n"
-           "  --screenshot FILE   write a PNG of the last frame to FILE (default 2 seconds)\n"
+           "  --screenshot FILE   write a PNG of the last frame to FILE (default 2 seconds,\n"
+           "                      a replay to its end)\n"
            "  --date YYYY-MM-DDTHH:MM:SSZ\n"
            "                      the UTC clock starts there and runs with simulated time\n"
            "  --input FILE        play scripted pointer actions from FILE (JSON lines)\n"
@@ -184,6 +185,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
     }
     if (out.randomInputs && !out.autoplay) return "--random-inputs needs --autoplay";
     if (out.dataDir.empty()) out.dataDir = DefaultDataDir();
-    if (!out.screenshotFile.empty() && !out.seconds) out.seconds = 2.0;
+    // A replay's picture is of its last recorded frame.
+    if (!out.screenshotFile.empty() && !out.seconds && out.replayFile.empty()) out.seconds = 2.0;
     return {};
 }

@@ -255,8 +255,9 @@ void GameApp::WaitAfterFrame() {
 // A screenshot without a screen keeps the pixels of the last frame only; the frames before it
 // are not drawn (the game itself runs exactly as headless).
 void GameApp::DrawOnlyTheLastFrame(engine::Runtime& runtime, float frameTime) {
-    const bool last = options_.seconds &&
-                      engine::Time::unscaledTimeAsDouble() + frameTime >= *options_.seconds - 1e-9;
+    const bool last = (replay_ && replay_->played()) ||
+                      (options_.seconds &&
+                       engine::Time::unscaledTimeAsDouble() + frameTime >= *options_.seconds - 1e-9);
     graphics_->SetDrawing(last);
     if (auto* ui = runtime.GetModule<engine::UiModule>()) ui->SetDrawing(last);
 }

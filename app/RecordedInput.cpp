@@ -53,8 +53,12 @@ std::optional<std::vector<InputEvent>> Pointer(const Json& line, const char* ver
     }
     std::vector<InputEvent> events{{.kind = Kind::MouseMove, .position = at}};
     if (v == "move") return events;
-    const int button = line.value("button", 0);
-    events.push_back({.kind = Kind::MouseButton, .code = button, .down = v == "down"});
+    const Json button = line.contains("button") ? line["button"] : Json(0);
+    if (!button.is_number_integer() || button < 0 || button > 2) {
+        error = "\"button\" must be 0, 1 or 2";
+        return std::nullopt;
+    }
+    events.push_back({.kind = Kind::MouseButton, .code = button.get<int>(), .down = v == "down"});
     return events;
 }
 
@@ -63,7 +67,8 @@ std::optional<std::vector<InputEvent>> Named(const Json& line, const char* field
                                              Kind kind, std::string& error) {
     const auto code = line[field].is_string() ? find(line[field].get<std::string>()) : std::nullopt;
     if (!code) {
-        error = std::string("unknown ") + field + " " + line[field].dump();
+        error = std::string("unknown ") + field + " " +
+                (line[field].is_string() ? line[field].dump() : std::string(line[field].type_name()));
         return std::nullopt;
     }
     InputEvent event{.kind = kind, .code = static_cast<int>(*code)};

@@ -6,14 +6,22 @@
 
 #include "app/GameVersion.h"
 #include "app/RecordedInput.h"
+#include "engine/core/FrameClock.h"
 
 namespace {
 
 using Json = RecordedInput::Json;
 
 std::string Where(int number, const Json& line) {
-    const std::string t = line.is_object() && line.contains("t") ? line["t"].dump() : "?";
-    return "line " + std::to_string(number) + " (t = " + t + " s)";
+    const bool timed = line.is_object() && line.contains("t") && line["t"].is_number();
+    return "line " + std::to_string(number) + " (t = " + (timed ? line["t"].dump() : "?") + " s)";
+}
+
+// No longer than a window's clamped frame: anything more is not a frame this game plays.
+bool FrameTime(const Json& value, float& dt) {
+    if (!value.is_number()) return false;
+    dt = value.get<float>();
+    return std::isfinite(dt) && dt >= 0.0f && dt <= engine::FrameClock::kLongestFrame;
 }
 
 }  // namespace
@@ -25,21 +33,27 @@ std::optional<Recording> Recording::Load(const std::string& path, std::string& e
         error = "cannot read " + path;
         return std::nullopt;
     }
+    std::optional<Recording> recording = Read(in, error);
+    if (!recording) error = path + error;
+    return recording;
+}
+
+std::optional<Recording> Recording::Read(std::istream& in, std::string& error) {
     std::string first;
     std::getline(in, first);
     const Json line = Json::parse(first, nullptr, false);
-    Recording recording;
     std::optional<RecordingHeader> header =
         line.is_discarded() ? std::nullopt : RecordingHeader::FromJson(line, error);
     if (!header) {
-        error = path + " is not a recorded game" + (line.is_discarded() ? "" : " (" + error + ")");
+        error = " is not a recorded game" + (line.is_discarded() ? "" : " (" + error + ")");
         return std::nullopt;
     }
     if (header->version != kGameVersion) {
-        error = path + " was recorded by version " + header->version + " of the game; this is " +
-                kGameVersion;
+        error = " was recorded by version " + Json(header->version).dump() +
+                " of the game; this is " + kGameVersion;
         return std::nullopt;
     }
+    Recording recording;
     recording.header_ = std::move(*header);
     recording.ReadBody(in);
     return recording;
@@ -56,22 +70,21 @@ bool Recording::ReadBody(std::istream& in) {
         std::string why;
         if (line.is_discarded() || !line.is_object()) {
             why = "not a JSON object";
-        } else if (line.value("end", false)) {
+        } else if (line.contains("end") && line["end"] == true) {
             return true;
         } else if (line.contains("dt")) {
-            const float dt = line["dt"].is_number() ? line["dt"].get<float>() : -1.0f;
-            if (std::isfinite(dt) && dt >= 0.0f) {
+            float dt = 0.0f;
+            if (FrameTime(line["dt"], dt)) {
                 frames_.push_back({.dt = dt});
                 last = line;
                 continue;
             }
-            why = "a frame time that is not a number of seconds";
+            why = "a frame time that is not a number of seconds from 0 to 1/3";
         } else if (frames_.empty()) {
             why = "an input before the first frame";
         } else if (line.contains("window")) {
-            const Json& w = line["window"];
-            if (w.is_array() && w.size() == 2 && w[0].is_number_integer() && w[1].is_number_integer()) {
-                frames_.back().window = std::pair{w[0].get<int>(), w[1].get<int>()};
+            if (const auto size = RecordingHeader::ScreenSize(line["window"])) {
+                frames_.back().window = size;
                 continue;
             }
             why = "a window size that is not [width, height]";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     const std::vector<Frame>& frames() const { return frames_; }
     // Empty for a recording that ends normally; otherwise where and why it stops.
     const std::string& cut() const { return cut_; }
+
+    // The same from a stream already open; `error` then lacks the file's name at its front.
+    static std::optional<Recording> Read(std::istream& in, std::string& error);
 
 private:
     bool ReadBody(std::istream& in);

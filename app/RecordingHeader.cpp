@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "app/Base64.h"
-#include "engine/core/LogFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -18,6 +18,13 @@ using Json = RecordingHeader::Json;
 bool StartingData(const fs::path& file) {
     const std::string name = file.filename().string();
     return name.rfind(engine::PrefsStore::kFileName, 0) != 0 && name.rfind("citypatrol", 0) != 0;
+}
+
+// A file straight inside the data folder: never a path that climbs out of it or names it.
+bool PlainFileName(const std::string& name) {
+    const fs::path path(name);
+    return !name.empty() && name != "." && name != ".." && path.filename() == path &&
+           name.find('\0') == std::string::npos;
 }
 
 std::string ReadBytes(const fs::path& path) {
@@ -85,20 +92,33 @@ Json RecordingHeader::ToJson() const {
     return line;
 }
 
+std::optional<std::pair<int, int>> RecordingHeader::ScreenSize(const Json& value) {
+    constexpr int kLargest = 16384;
+    const auto side = [](const Json& v) {
+        return v.is_number_integer() && v.get<long long>() > 0 && v.get<long long>() <= kLargest;
+    };
+    if (!value.is_array() || value.size() != 2 || !side(value[0]) || !side(value[1]))
+        return std::nullopt;
+    return std::pair{value[0].get<int>(), value[1].get<int>()};
+}
+
 std::optional<RecordingHeader> RecordingHeader::FromJson(const Json& line, std::string& error) {
-    if (!line.is_object() || line.value("recording", "") != "citypatrol") {
+    const auto text = [&line](const char* field) {
+        return line.contains(field) && line[field].is_string() ? line[field].get<std::string>()
+                                                               : std::string();
+    };
+    if (!line.is_object() || text("recording") != "citypatrol") {
         error = "not a recorded game";
         return std::nullopt;
     }
     RecordingHeader h;
-    h.version = line.value("version", "");
-    const Json& screen = line.value("screen", Json());
+    h.version = text("version");
+    const std::optional<std::pair<int, int>> screen =
+        line.contains("screen") ? ScreenSize(line["screen"]) : std::nullopt;
     const bool shaped = line.contains("args") && line["args"].is_array() &&
-                        line.value("date", Json()).is_string() && screen.is_array() &&
-                        screen.size() == 2 && screen[0].is_number_integer() &&
-                        screen[1].is_number_integer() && line.contains("files") &&
-                        line["files"].is_object() && line.contains("prefs") &&
-                        ReadPrefs(line["prefs"], h.prefs);
+                        line.contains("date") && line["date"].is_string() && screen &&
+                        line.contains("files") && line["files"].is_object() &&
+                        line.contains("prefs") && ReadPrefs(line["prefs"], h.prefs);
     if (!shaped) {
         error = "its header is damaged";
         return std::nullopt;
@@ -110,18 +130,17 @@ std::optional<RecordingHeader> RecordingHeader::FromJson(const Json& line, std::
         }
         h.args.push_back(arg.get<std::string>());
     }
-    for (const auto& [name, text] : line["files"].items()) {
-        const std::optional<std::string> bytes =
-            text.is_string() ? Base64::Decode(text.get<std::string>()) : std::nullopt;
-        if (!bytes || fs::path(name).filename() != fs::path(name)) {
-            error = "its data file \"" + name + "\" is damaged";
+    for (const auto& [name, bytes] : line["files"].items()) {
+        const std::optional<std::string> decoded =
+            bytes.is_string() ? Base64::Decode(bytes.get<std::string>()) : std::nullopt;
+        if (!decoded || !PlainFileName(name)) {
+            error = "its data file " + Json(name).dump() + " is damaged";
             return std::nullopt;
         }
-        h.files[name] = *bytes;
+        h.files[name] = *decoded;
     }
     h.date = line["date"].get<std::string>();
-    h.width = screen[0].get<int>();
-    h.height = screen[1].get<int>();
+    std::tie(h.width, h.height) = *screen;
     if (line.contains("input") && line["input"].is_string()) h.input = line["input"].get<std::string>();
     if (line.contains("langTable") && line["langTable"].is_string())
         h.langTable = line["langTable"].get<std::string>();

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,8 @@ struct RecordingHeader {
     // What a game about to start reads, from its open preferences and its data folder.
     static RecordingHeader Capture(const std::string& dataDir);
     Json ToJson() const;
+    // A [width, height] of whole pixels a screen can have; nullopt for anything else.
+    static std::optional<std::pair<int, int>> ScreenSize(const Json& value);
     // Nullopt, with `error`, when the line is not a recorded game's header.
     static std::optional<RecordingHeader> FromJson(const Json& line, std::string& error);
     // Writes the starting data into a data folder inside the fresh folder `root`, the texts

@@ -25,6 +25,8 @@ public:
     const RecordingHeader& header() const { return recording_.header(); }
     // The next frame's time with its window size and inputs queued; nullopt after the last one.
     std::optional<float> NextFrame(engine::InputState& input);
+    // True once the last recorded frame has been handed out.
+    bool played() const { return next_ >= recording_.frames().size(); }
     // How long a window waits before the next frame, so the replay runs in real time.
     std::chrono::steady_clock::duration WaitBeforeNextFrame(double unscaledTime) const;
     // Says, on the console, where a cut recording stopped.

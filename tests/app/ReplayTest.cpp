@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,10 +19,18 @@ struct Played {
     std::string trace;
 };
 
-Played Play(std::vector<std::string> args) {
+// Mesa's driver leaks a little at exit, which is not ours to report.
+std::vector<std::string> NoScreen() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    return {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=",
+            std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0"};
+}
+const std::vector<std::string> kNoScreen = NoScreen();
+
+Played Play(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
     const std::string trace = GameProcess::TempFile("trace.jsonl");
     args.insert(args.end(), {"--headless", "--trace", trace});
-    Played played{GameProcess::Run(args), ""};
+    Played played{GameProcess::Run(args, env), ""};
     played.trace = GameProcess::Read(trace);
     return played;
 }
@@ -91,13 +100,20 @@ protected:
     std::string header_;
 };
 
+// The second replay draws its last frame for a screenshot: drawing changes nothing in the game,
+// and the picture is of the recording's end, whatever --seconds a screenshot run would default to.
 TEST_F(HandMadeRecording, ReplaysTheSameTwiceThroughTheInputQueue) {
     const std::string file = GameProcess::TempFile("hand.jsonl");
     Write(file, header_ + "\n" + Body(12.0) + "{\"t\":12,\"end\":true}\n");
     const Played first = Play({"--replay", file});
-    const Played second = Play({"--replay", file});
+    const std::string png = GameProcess::TempFile("replay.png");
+    const Played second = Play({"--replay", file, "--screenshot", png}, kNoScreen);
     ASSERT_EQ(first.process.exitCode, 0) << first.process.errors;
     EXPECT_EQ(first.trace, second.trace);
+    if (second.process.errors.find("no GL context") == std::string::npos) {
+        EXPECT_EQ(second.process.exitCode, 0) << second.process.errors;
+        EXPECT_GT(fs::file_size(png), 10000u);
+    }
     EXPECT_NE(first.trace.find("\"event\":\"pause\""), std::string::npos)
         << "the tap on the pause button reached the game\n" << first.trace;
 }
