@@ -143,7 +143,7 @@ TEST_F(HandMadeRecording, WhatCannotBeReplayedSaysSoInOneLineAndExits2) {
         {"missing file", "", "cannot read"},
         {"garbage", "PK\x03\x04 not a recording\n", "is not a recorded game"},
         {"a JSON line that is no header", "{\"t\":1,\"dt\":0.02}\n", "is not a recorded game"},
-        {"another version", other + "\n", "was recorded by version 0.0.1"},
+        {"another version", other + "\n", "was recorded by version \"0.0.1\""},
         {"an option this game lacks", unknown + "\n", "--hover-mode"},
     };
     for (const Case& c : cases) {
