@@ -10,10 +10,16 @@ function(citypatrol_module target)
 endfunction()
 
 # citypatrol_tests(<target> [LABELS <labels...>] DEPS <targets...>)
-# One GoogleTest executable from every .cpp of the calling folder, registered with CTest.
+# One GoogleTest executable from every .cpp of the calling folder, registered with CTest. A
+# subfolder with a CMakeLists.txt of its own is another executable.
 function(citypatrol_tests target)
   cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(nested_list IN LISTS nested)
+    get_filename_component(nested_folder ${nested_list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${nested_folder}/")
+  endforeach()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   set(labels ${ARG_LABELS})

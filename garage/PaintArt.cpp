@@ -26,7 +26,7 @@ std::shared_ptr<engine::Sprite> SpriteFrom(IconPainter& painter) {
 engine::GameObject* StampEntity(const char* name, std::shared_ptr<engine::Sprite> sprite,
                                 float pixelsPerUnit) {
     engine::GameObject* stamp = engine::GameObject::Create(name);
-    stamp->SetLayer(TexturePainter::kCanvasLayer);
+    stamp->SetLayer(TexturePainter::kStrokeLayer);
     auto* renderer = stamp->AddComponent<engine::SpriteRenderer>();
     renderer->SetSprite(std::move(sprite));
     renderer->SetPixelsPerUnit(pixelsPerUnit);

@@ -22,10 +22,38 @@ using engine::GameObject;
 constexpr engine::Vector3 canvasPlace{0.0f, -60.0f, 0.0f};
 constexpr int cursorOrder = 1 << 30;  // over every stamp
 
-GameObject* OnCanvas(const char* name, engine::Transform* parent) {
+GameObject* OnLayer(const char* name, engine::Transform* parent, int layer) {
     GameObject* object = GameObject::Create(name, parent);
-    object->SetLayer(TexturePainter::kCanvasLayer);
+    object->SetLayer(layer);
     return object;
+}
+
+GameObject* OnCanvas(const char* name, engine::Transform* parent) {
+    return OnLayer(name, parent, TexturePainter::kCanvasLayer);
+}
+
+// Looks at the canvas from in front; `layers` is its culling mask.
+engine::Camera* CanvasCamera(const char* name, engine::Transform* parent, int layers,
+                             std::shared_ptr<engine::RenderTexture> target) {
+    GameObject* object = OnCanvas(name, parent);
+    object->transform()->SetLocalPosition({0.0f, 0.0f, -1.0f});
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(PaintStageBuilder::kOrthographicSize);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(3.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color::black());
+    camera->SetCullingMask(layers);
+    camera->SetTargetTexture(std::move(target));
+    return camera;
+}
+
+// A one-unit square filling the canvas, behind every stamp.
+void Backdrop(GameObject* object, std::shared_ptr<engine::Material> material) {
+    object->transform()->SetLocalPosition({0.0f, 0.0f, 0.5f});
+    object->AddComponent<engine::MeshFilter>(engine::MeshBuilder::Quad(1.0f, 1.0f));
+    object->AddComponent<engine::MeshRenderer>(std::move(material));
 }
 
 }  // namespace
@@ -35,29 +63,30 @@ TexturePainter* PaintStageBuilder::Build(CamGarage& garage) {
     root->transform()->SetPosition(canvasPlace);
     auto* painter = root->AddComponent<TexturePainter>();
     painter->canvasTexture = std::make_shared<engine::RenderTexture>(kCanvasTexels, kCanvasTexels);
+    painter->stampTexture = std::make_shared<engine::RenderTexture>(kCanvasTexels, kCanvasTexels);
 
-    GameObject* cameraObject = OnCanvas("CanvasCamera", root->transform());
-    cameraObject->transform()->SetLocalPosition({0.0f, 0.0f, -1.0f});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(kOrthographicSize);
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(3.0f);
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(engine::Color::black());
-    camera->SetCullingMask(1 << TexturePainter::kCanvasLayer);
-    camera->SetDepth(-10.0f);
-    camera->SetTargetTexture(painter->canvasTexture);
-    painter->canvasCam = camera;
+    constexpr int stampLayers =
+        (1 << TexturePainter::kStrokeLayer) | (1 << TexturePainter::kDrawnLayer);
+    engine::Camera* stamps =
+        CanvasCamera("StampCamera", root->transform(), stampLayers, painter->stampTexture);
+    stamps->SetEnabled(false);
+    painter->stampCam = stamps;
+    engine::Camera* canvas =
+        CanvasCamera("CanvasCamera", root->transform(), 1 << TexturePainter::kCanvasLayer,
+                     painter->canvasTexture);
+    canvas->SetDepth(-10.0f);
+    painter->canvasCam = canvas;
 
     painter->baseMaterial =
         std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Texture"));
-    GameObject* base = OnCanvas("CanvasBase", root->transform());
-    base->transform()->SetLocalPosition({0.0f, 0.0f, 0.5f});
-    base->AddComponent<engine::MeshFilter>(engine::MeshBuilder::Quad(1.0f, 1.0f));
-    base->AddComponent<engine::MeshRenderer>(painter->baseMaterial);
+    Backdrop(OnLayer("CanvasBase", root->transform(), TexturePainter::kDrawnLayer),
+             painter->baseMaterial);
+    auto view = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Texture"));
+    view->SetMainTexture(painter->stampTexture);
+    Backdrop(OnCanvas("CanvasView", root->transform()), view);
 
-    painter->brushContainer = OnCanvas("BrushContainer", root->transform())->transform();
+    painter->brushContainer =
+        OnLayer("BrushContainer", root->transform(), TexturePainter::kStrokeLayer)->transform();
     GameObject* cursor = OnCanvas("BrushCursor", root->transform());
     auto* sprite = cursor->AddComponent<engine::SpriteRenderer>();
     sprite->SetSortingOrder(cursorOrder);
@@ -68,7 +97,7 @@ TexturePainter* PaintStageBuilder::Build(CamGarage& garage) {
     painter->sceneCamera = garage.GetComponent<engine::Camera>();
     // The garage camera must not see the canvas.
     if (painter->sceneCamera)
-        painter->sceneCamera->SetCullingMask(~(1 << TexturePainter::kCanvasLayer));
+        painter->sceneCamera->SetCullingMask(~(stampLayers | (1 << TexturePainter::kCanvasLayer)));
     root->SetActive(false);
     return painter;
 }

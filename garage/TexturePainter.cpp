@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Texture2D.h"
 #include "garage/BodyFile.h"
 #include "garage/PaintArt.h"
@@ -40,6 +41,11 @@ void Remove(engine::Transform* stamp) {
 }  // namespace
 
 // ---- pointer ---------------------------------------------------------------------------------
+
+// The stamp texture may still hold another car's canvas from the last time.
+void TexturePainter::OnEnable() {
+    redraw_ = true;
+}
 
 void TexturePainter::Update() {
     pointer_.Update();
@@ -162,6 +168,33 @@ void TexturePainter::UpdateBrushCursor(const std::optional<engine::Vector3>& at)
         brushCursor->transform()->SetPosition(brushContainer->position() + *at);
 }
 
+// ---- drawing ---------------------------------------------------------------------------------
+
+// Only a GPU shows the live canvas; headless, the stamps are drawn when the flatten reads them.
+void TexturePainter::LateUpdate() {
+    if (engine::RenderBackend::current()) DrawStamps();
+}
+
+// Each stamp is drawn once, in the frame it came, over what the texture holds: a long stroke
+// costs a frame no more than its first stamp did. Everything is drawn again only when something
+// already in the texture changed or went (an undo, a late slider, a new base).
+void TexturePainter::DrawStamps() {
+    if (!stampCam || !baseMaterial) return;
+    if (drawnBase_.lock() != baseMaterial->mainTexture()) redraw_ = true;
+    if (!redraw_ && drawnStamps_ == allBrushes.size()) return;
+    constexpr int stroke = 1 << kStrokeLayer, drawn = 1 << kDrawnLayer;
+    stampCam->SetClearFlags(redraw_ ? engine::CameraClearFlags::SolidColor
+                                    : engine::CameraClearFlags::Depth);
+    stampCam->SetCullingMask(redraw_ ? stroke | drawn : stroke);
+    stampCam->Render();
+    for (size_t i = redraw_ ? 0 : drawnStamps_; i < allBrushes.size(); ++i) {
+        if (allBrushes[i].tBrush) allBrushes[i].tBrush->gameObject()->SetLayer(kDrawnLayer);
+    }
+    drawnStamps_ = allBrushes.size();
+    drawnBase_ = baseMaterial->mainTexture();
+    redraw_ = false;
+}
+
 // ---- settings --------------------------------------------------------------------------------
 
 void TexturePainter::SetBrushMode(Painter_BrushMode m) {
@@ -203,6 +236,7 @@ void TexturePainter::SetDecalSize(float x) {
     for (auto it = allBrushes.rbegin(); it != allBrushes.rend(); ++it) {
         if (!it->isDecal) continue;
         if (it->tBrush) it->tBrush->SetLocalScale(engine::Vector3::one() * decalSize);
+        redraw_ = true;
         break;
     }
 }
@@ -213,6 +247,7 @@ void TexturePainter::SetDecalRotation(float y) {
     for (auto it = allBrushes.rbegin(); it != allBrushes.rend(); ++it) {
         if (!it->isDecal) continue;
         if (it->tBrush) it->tBrush->SetLocalEulerAngles({0.0f, 0.0f, -y});
+        redraw_ = true;
         break;
     }
 }
@@ -231,6 +266,7 @@ void TexturePainter::UndoLastBrush() {
             }
             brushCounter -= k;
             removed = k;
+            redraw_ = true;
         }
     }
     engine::Trace::Emit("undo").Int("removed", removed);
@@ -240,6 +276,8 @@ void TexturePainter::ClearBrushes() {
     for (const SaveBrushAndNb& stamp : allBrushes) Remove(stamp.tBrush.get());
     allBrushes.clear();
     nbBrushFromLastClick = 0;
+    drawnStamps_ = 0;
+    redraw_ = true;
 }
 
 bool TexturePainter::SaveTexture(bool SaveOnHDD) {
@@ -261,12 +299,14 @@ bool TexturePainter::SaveTextureOnHDD(const std::filesystem::path& filePath) {
     return SaveTexture(true);
 }
 
+// Reads the stamps without the cursor: the canvas the body shows less what only points.
 void TexturePainter::Flatten() {
-    if (!canvasTexture || !baseMaterial) return;
-    const int w = canvasTexture->width(), h = canvasTexture->height();
+    if (!stampTexture || !baseMaterial) return;
+    DrawStamps();
+    const int w = stampTexture->width(), h = stampTexture->height();
     auto flat = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGB24, false);
     engine::RenderTexture* previous = engine::RenderTexture::active();
-    engine::RenderTexture::SetActive(canvasTexture.get());
+    engine::RenderTexture::SetActive(stampTexture.get());
     flat->ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)), 0, 0);
     engine::RenderTexture::SetActive(previous);
     flat->Apply(false);

@@ -1,7 +1,8 @@
 // The painting tool's costs: one frame of a stroke in the garage's paint view with 0, 500 or 999
-// stamps waiting for the flatten, on the CPU (headless: the canvas is drawn only when read) and
-// on GL (the canvas camera draws every frame), and the flatten of 999 stamps with the JPEG save,
-// fsync included, on the CPU path. The city's frame to compare with is bench_city's CityFrame.
+// stamps (and up to 40 more) waiting for the flatten, on the CPU (headless: the canvas is drawn
+// only when read) and on GL (each new stamp is drawn once, the canvas is shown every frame), and
+// the flatten of 999 stamps with the JPEG save, fsync included, on the CPU path. The city's
+// frame to compare with is bench_city's CityFrame.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -38,6 +39,7 @@ using engine::Input;
 using engine::Vector2;
 
 constexpr Vector2 flank{600.0f, 335.0f};  // on the car in the paint view at 1280 x 720
+constexpr int kStrokeFrames = 40;
 
 // The garage in its paint view with the pointer held on the car.
 class PaintingGarage {
@@ -96,12 +98,6 @@ public:
         // The stamps wait: no flatten comes in the middle of a measurement.
         painter().brushCounter = 0;
     }
-    // Takes the newest stamp back, so the count stays where it was.
-    void DropNewest() {
-        auto& stamps = painter().allBrushes;
-        engine::Object::DestroyImmediate(stamps.back().tBrush->gameObject());
-        stamps.pop_back();
-    }
 
 private:
     engine::Runtime runtime_;
@@ -118,19 +114,20 @@ void StrokeFrame(benchmark::State& state) {
         return;
     }
     garage.FillTo(pending);
+    // The stroke goes on as a player's does, a stamp a frame: the measured frames find
+    // `pending` to `pending` + kStrokeFrames stamps waiting.
     for (auto _ : state) {
         garage.Frame();
         if (gl) glFinish();  // the software rasterizer works when flushed; count its time
-        state.PauseTiming();
-        while (static_cast<int>(garage.painter().allBrushes.size()) > pending) garage.DropNewest();
-        state.ResumeTiming();
     }
     state.SetLabel(gl ? "GL" : "CPU");
 }
 BENCHMARK(StrokeFrame)
     ->ArgsProduct({{0, 500, 999}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Iterations(kStrokeFrames)
+    ->Repetitions(3);
 
 // What the save button costs on a headless run: 999 stamps drawn on the CPU into the 1024
 // canvas, read back, encoded and written with fsync.
