@@ -49,7 +49,7 @@ void AutoplayDriver::Update() {
         return;
     }
     hands_.Update();
-    if (randomInputs_) randomInputs_->Update(hands_, real);
+    if (randomInputs_) randomInputs_->Update(real, {}, [this] { hands_.PressPause(); });
     TraceCar(real);
     pauseWait_ -= real;
     const std::optional<CarView> car = screen_.Car();

@@ -1,10 +1,14 @@
 #include "autoplay/MiniGameDriver.h"
 
 #include <cmath>
+#include <iterator>
 
+#include "autoplay/Autoplay.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/ui/RectTransform.h"
 #include "minigame/PlayerActor.h"
 #include "minigame/PlayerController.h"
 #include "minigame/StageMgr.h"
@@ -17,18 +21,34 @@ constexpr float fallenBelow = -2.0f;
 // The offer is looked at this long into stage 1 and stage 2.
 constexpr float offerAfter = 1.5f;
 
+constexpr const char* holdButtons[] = {"MoveLeft", "MoveRight", "SwordLeft", "SwordRight"};
+// What a random press may try; those not on screen at the moment take no tap.
+constexpr const char* gameButtons[] = {"Reset",   "Transfer",       "Home",
+                                       "NewGame", "TransferReward", "TransferCancel"};
+
 }  // namespace
 
 void MiniGameDriver::Start() {
     ++visits_;
+    const AutoplayOptions& options = Autoplay::options();
+    if (options.randomInputs) randomInputs_.emplace();
+    poses_.emplace(options.randomInputs);
+    playOn_ = options.randomInputs && !options.fromMenu;
 }
 
 void MiniGameDriver::Update() {
+    if (!PosesAreSound()) return;
     hands_.Update();
+    Unsettle();
     if (hands_.tapping()) return;
     if (MiniGameHands::Shows("Result")) {
         hands_.LetGo();
-        if (hands_.Tap("Home", "Result")) leaving_ = true;
+        if (!hands_.Tap(playOn_ ? "NewGame" : "Home", "Result")) return;
+        if (playOn_) {
+            cancelled_ = rewarded_ = false;  // a new game tries the skip offer again
+        } else {
+            leaving_ = true;
+        }
         return;
     }
     if (MiniGameHands::Shows("MenuView")) {
@@ -41,6 +61,38 @@ void MiniGameDriver::Update() {
         return;
     }
     hands_.LetGo();
+}
+
+bool MiniGameDriver::PosesAreSound() {
+    const PlayerController* controller = PlayerController::Instance.get();
+    const engine::GameObject* knight =
+        controller && controller->player ? controller->player->gameObject() : nullptr;
+    const std::string bad = poses_->Check(knight, engine::Time::unscaledDeltaTime());
+    if (bad.empty()) return true;
+    Autoplay::Fail("the pose of \"" + bad + "\" is not a number");
+    return false;
+}
+
+// Random presses on top of the play, but none in the menu view: its back button would end the
+// mini-game's part of the run.
+void MiniGameDriver::Unsettle() {
+    if (!randomInputs_) return;
+    if (MiniGameHands::Shows("MenuView")) {
+        randomInputs_->Release();
+        return;
+    }
+    randomInputs_->Update(engine::Time::unscaledDeltaTime(), HoldButtons(), [this] {
+        hands_.Tap(gameButtons[engine::Random::Range(0, static_cast<int>(std::size(gameButtons)))]);
+    });
+}
+
+std::vector<engine::Rect> MiniGameDriver::HoldButtons() {
+    std::vector<engine::Rect> buttons;
+    for (const char* name : holdButtons) {
+        if (engine::GameObject* button = MiniGameHands::Find(name, "Controls"))
+            buttons.push_back(engine::RectTransform::Of(button)->screenRect());
+    }
+    return buttons;
 }
 
 // Back to the mini-game's menu from a stage, on the way out.
@@ -76,21 +128,30 @@ void MiniGameDriver::Play() {
     Steer();
 }
 
-// Stage 1: open the offer and refuse it; stage 2: open it and watch the video.
+// Stage 1: open the offer and refuse it; stage 2: open it and watch the video. An offer on
+// screen is answered by the same rule whoever opened it (random presses do), and one asked for
+// that never comes up (the stage was ending) is given up after a while.
 bool MiniGameDriver::Skip(int stage) {
-    if (offerOpen_) {
-        if (!MiniGameHands::Shows("TransferPopup")) return true;
+    if (!MiniGameHands::Shows("TransferPopup")) {
+        if (offer_ == Offer::Answered) offer_ = Offer::None;
+    } else if (offer_ != Offer::Answered) {
         const bool take = stage == 2;
         if (!hands_.Tap(take ? "TransferReward" : "TransferCancel", "TransferPopup")) return true;
-        offerOpen_ = false;
+        offer_ = Offer::Answered;
         (take ? rewarded_ : cancelled_) = true;
         return true;
+    }
+    if (offer_ == Offer::Asked) {
+        offerWait_ -= engine::Time::unscaledDeltaTime();
+        if (offerWait_ > 0.0f) return true;
+        offer_ = Offer::None;
     }
     const bool due = stageTime_ >= offerAfter && ((stage == 1 && !cancelled_) ||
                                                    (stage == 2 && !rewarded_));
     if (!due) return false;
     hands_.LetGo();
-    offerOpen_ = hands_.Tap("Transfer");
+    if (hands_.Tap("Transfer")) offer_ = Offer::Asked;
+    offerWait_ = offerPatience;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics2d/Rigidbody2D.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ bool Bad(const engine::GameObject* object) {
 
 }  // namespace
 
-std::string PoseWatch::Check(const engine::GameObject* car, float dt) {
-    if (car && Bad(car)) return car->name();
+std::string PoseWatch::Check(const engine::GameObject* player, float dt) {
+    if (player && Bad(player)) return player->name();
     if (!everyBody_) return {};
     sinceSweep_ += dt;
     if (sinceSweep_ < sweepInterval) return {};
@@ -25,6 +26,10 @@ std::string PoseWatch::Check(const engine::GameObject* car, float dt) {
 std::string PoseWatch::Sweep() {
     for (const engine::Rigidbody* body :
          engine::GameObject::FindObjectsOfType<engine::Rigidbody>()) {
+        if (Bad(body->gameObject())) return body->gameObject()->name();
+    }
+    for (const engine::Rigidbody2D* body :
+         engine::GameObject::FindObjectsOfType<engine::Rigidbody2D>()) {
         if (Bad(body->gameObject())) return body->gameObject()->name();
     }
     return {};

@@ -6,8 +6,9 @@ namespace engine {
 class GameObject;
 }
 
-// Looks out for a pose gone bad (NaN or infinite position or rotation): the player car's every
-// frame, and, when asked to look everywhere, every rigid body's now and then.
+// Looks out for a pose gone bad (NaN or infinite position or rotation): the player's car's or
+// knight's every frame, and, when asked to look everywhere, every rigid body's (the mini-game's
+// too) now and then.
 class PoseWatch {
 public:
     static constexpr float sweepInterval = 10.0f;  // s between two looks at every body
@@ -15,7 +16,7 @@ public:
     explicit PoseWatch(bool everyBody) : everyBody_(everyBody) {}
 
     // Empty while all is well; otherwise which object went bad. `dt`: unscaled seconds.
-    std::string Check(const engine::GameObject* car, float dt);
+    std::string Check(const engine::GameObject* player, float dt);
 
 private:
     static std::string Sweep();
