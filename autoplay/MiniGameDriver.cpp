@@ -53,7 +53,13 @@ void MiniGameDriver::Update() {
     }
     if (MiniGameHands::Shows("MenuView")) {
         hands_.LetGo();
-        hands_.Tap(leaving_ ? "Back" : "Start");
+        // One tap on the way back: the menu view stays up until the scene goes, and a second
+        // finger going down then would still be down in the next visit.
+        if (!leaving_) {
+            hands_.Tap("Start");
+        } else if (!wentBack_) {
+            wentBack_ = hands_.Tap("Back");
+        }
         return;
     }
     if (MiniGameHands::Shows("Controls")) {

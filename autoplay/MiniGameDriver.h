@@ -53,6 +53,7 @@ private:
     std::optional<PoseWatch> poses_;
     bool playOn_ = false;  // at the result, a new game rather than the way out
     bool leaving_ = false;
+    bool wentBack_ = false;
     bool cancelled_ = false;
     bool rewarded_ = false;
     // Asked: the offer is asked for and not yet on screen; answered: it is, until it goes.
