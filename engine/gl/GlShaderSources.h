@@ -227,22 +227,25 @@ void main() {
 }
 )";
 
-// Trees: a model scaled per instance (attribute 4: foot and height; 5: width and fade; 6: the
-// leaves' tint), lit
-// per vertex; or a card turning about the trunk towards the viewer. Fading trees drop a
-// screen-door share of their pixels: models keep the pixels under their fade, cards the others,
-// so a tree crossing over is never drawn twice in one pixel.
-inline constexpr const char* kTreeVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 3) in vec3 aColor;
+// What a tree carries per instance, as both tree programs read the one instance buffer layout
+// (attribute 4: foot and height; 5: width and fade; 6: the leaves' tint), and what both hand on.
+inline constexpr const char* kTreeInstanceInputs = R"(
 layout(location = 4) in vec4 aFoot;
 layout(location = 5) in vec4 aShape;
 layout(location = 6) in vec4 aTint;
 uniform mat4 uViewProj;
 out vec3 vWorldPos;
-out vec3 vColor;
 out float vFade;
+)";
+
+// Trees: a model scaled per instance, lit per vertex; or a card turning about the trunk towards
+// the viewer. Fading trees drop a screen-door share of their pixels: models keep the pixels under
+// their fade, cards the others, so a tree crossing over is never drawn twice in one pixel.
+inline constexpr const char* kTreeVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec3 aColor;
+out vec3 vColor;
 void main() {
     vec3 world = aFoot.xyz + vec3(aPosition.x * aShape.x, aPosition.y * aFoot.w, aPosition.z * aShape.x);
     vWorldPos = world;
@@ -271,17 +274,9 @@ void main() {
 
 inline constexpr const char* kTreeCardVertex = R"(
 layout(location = 0) in vec2 aCorner;
-layout(location = 4) in vec4 aFoot;
-layout(location = 5) in vec4 aShape;
-layout(location = 6) in vec4 aTint;
-uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-out vec3 vWorldPos;
 out vec2 vUv;
 out vec3 vLight;
-out float vFade;
 void main() {
     vec3 toEye = uCameraPos - aFoot.xyz;
     vec3 across = normalize(vec3(toEye.z, 0.0, -toEye.x) + vec3(1e-5, 0.0, 0.0));

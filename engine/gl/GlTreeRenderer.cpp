@@ -17,7 +17,11 @@ constexpr int kSides = 8;
 constexpr int kCardWidth = 64, kCardHeight = 128;
 
 // Compiled while the program is made, so a temporary serves.
-std::string Fragment(const char* body) {
+std::string VertexSource(const char* body) {
+    return glsl::Source({glsl::kSunLightFunction, glsl::kTreeInstanceInputs, body});
+}
+
+std::string FragmentSource(const char* body) {
     return glsl::Source({glsl::kFogFunction, glsl::kScreenDoorFunction, body});
 }
 
@@ -68,10 +72,10 @@ std::shared_ptr<Texture2D> PaintCard() {
 
 GlTreeRenderer::GlTreeRenderer(GlTextureCache& textures)
     : textures_(textures),
-      models_("trees", glsl::Source({glsl::kSunLightFunction, glsl::kTreeVertex}).c_str(),
-              Fragment(glsl::kTreeFragment).c_str()),
-      cards_("tree cards", glsl::Source({glsl::kTreeCardVertex}).c_str(),
-             Fragment(glsl::kTreeCardFragment).c_str()) {
+      models_("trees", VertexSource(glsl::kTreeVertex).c_str(),
+              FragmentSource(glsl::kTreeFragment).c_str()),
+      cards_("tree cards", VertexSource(glsl::kTreeCardVertex).c_str(),
+             FragmentSource(glsl::kTreeCardFragment).c_str()) {
     glGenBuffers(1, &modelInstances_);
     glGenBuffers(1, &cardInstances_);
     BuildModel();
