@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "garage/BuyMenu.h"
+#include "garage/BuyWarning.h"
 #include "garage/CamGarage.h"
 #include "garage/GarageArt.h"
 #include "garage/PaintMenu.h"
@@ -152,6 +153,7 @@ void GarageCanvasBuilder::BuildLocks(CamGarage& garage, GameObject* canvas) {
     garage.btUNLOCK = Plate(canvas, "btUNLOCK", {0.0f, -205.0f}, {170.0f, 40.0f}, "unlock",
                             OnGarage(&CamGarage::clickUnlockCar))
                           ->gameObject();
+    garage.btUNLOCK->AddComponent<BuyWarning>();
 }
 
 void GarageCanvasBuilder::BuildPoints(CamGarage& garage, GameObject* canvas) {

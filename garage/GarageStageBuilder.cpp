@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioClipSynth.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -14,6 +16,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "garage/CamGarage.h"
+#include "garage/Rotatewh.h"
+#include "garage/RotationWheel.h"
 #include "missions/DialogWidgets.h"
 #include "world/CityWorldBuilder.h"
 #include "world/WorldMaterials.h"
@@ -40,6 +44,7 @@ engine::Transform* Anchor(const char* name, const Vector3& at) {
 
 CamGarage* GarageStageBuilder::Build() {
     BuildRoom();
+    BuildShowcase();
     CamGarage* garage = BuildCamera();
     garage->carsRoot = GameObject::Create("Cars")->transform();
     BuildAnchors(*garage);
@@ -61,6 +66,34 @@ void GarageStageBuilder::BuildRoom() {
     GameObject* turntable = GameObject::Create("Turntable");
     turntable->transform()->SetPosition({0.0f, -0.01f, 0.0f});
     Solid(turntable, engine::MeshBuilder::Cylinder(3.4f, 0.02f, 48), {0.34f, 0.36f, 0.4f, 1.0f});
+}
+
+// Three of the shop's tyres on a stand beyond the orbit, beside the car as the car view's
+// camera first turns, rims towards the car: the first turns on its axle, the others keep in
+// step with it.
+void GarageStageBuilder::BuildShowcase() {
+    GameObject* stand = GameObject::Create("TireShowcase");
+    stand->transform()->SetPosition({-4.2f, 0.25f, -7.4f});
+    stand->transform()->SetEulerAngles({0.0f, 30.0f, 0.0f});
+    Solid(stand, engine::MeshBuilder::Box({3.6f, 0.5f, 0.8f}), {0.26f, 0.27f, 0.31f, 1.0f});
+    constexpr int tyres[] = {2, 4, 5};
+    engine::Transform* driver = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* tyre = engine::Resources::Instantiate("tire/Tire" + std::to_string(tyres[i]),
+                                                          stand->transform());
+        if (!tyre) continue;
+        // Not "Tire<n>": those are the tyre panel's buttons.
+        tyre->SetName("ShowcaseTire" + std::to_string(i));
+        tyre->transform()->SetLocalPosition({-1.2f + 1.2f * i, 0.7f, 0.0f});
+        tyre->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+        tyre->transform()->SetLocalScale(Vector3::one() * 0.42f);
+        if (!driver) {
+            driver = tyre->transform();
+            tyre->AddComponent<RotationWheel>();
+        } else {
+            tyre->AddComponent<Rotatewh>()->wh = driver;
+        }
+    }
 }
 
 CamGarage* GarageStageBuilder::BuildCamera() {

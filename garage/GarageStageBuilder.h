@@ -5,9 +5,9 @@ class GameObject;
 }
 class CamGarage;
 
-// The garage's 3D stage: the turntable the shown car stands on at the origin, the light, the
-// camera that carries the controller and its sounds, the three views' camera anchors and the
-// two tyre-smoke systems.
+// The garage's 3D stage: the turntable the shown car stands on at the origin, the tyre
+// showcase behind it, the light, the camera that carries the controller and its sounds, the
+// three views' camera anchors and the two tyre-smoke systems.
 class GarageStageBuilder {
 public:
     GarageStageBuilder() = delete;
@@ -16,6 +16,7 @@ public:
 
 private:
     static void BuildRoom();
+    static void BuildShowcase();
     static CamGarage* BuildCamera();
     static void BuildAnchors(CamGarage& garage);
     static void BuildSmoke(CamGarage& garage);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "garage/BuyWarning.h"
 #include "garage/CamGarage.h"
 #include "garage/GarageArt.h"
 #include "garage/GarageTexts.h"
@@ -104,6 +105,7 @@ void ShopPanelBuilder::BuildUnlock(ItemMenu& menu, GameObject* canvas, const cha
                                   if (ref) ref->UnlockWithCoins();
                               })
             ->gameObject();
+    menu.UnlockBT->AddComponent<BuyWarning>();
     GameObject* panel = DialogWidgets::Panel(canvas, (p + "FreeUnlockPanel").c_str(),
                                              {120.0f, 40.0f}, {320.0f, 130.0f})
                             ->gameObject();
