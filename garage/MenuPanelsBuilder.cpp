@@ -11,6 +11,8 @@
 #include "garage/CreditText.h"
 #include "garage/Menu46.h"
 #include "garage/MusicManager.h"
+#include "hud/ControlsPage.h"
+#include "hud/ControlsPageBuilder.h"
 #include "missions/DialogWidgets.h"
 #include "services/ShowReward.h"
 
@@ -135,6 +137,9 @@ void MenuPanelsBuilder::BuildOptions(GameObject* canvas, Menu46& menu, MusicMana
     music.music_off = W::Button(page, "btMusicOff", {90.0f, -45.0f}, {100.0f, 40.0f}, "options.off",
                                 [switcher] { switcher->setMusic(1); })
                           ->gameObject();
+    ControlsPage* controls = ControlsPageBuilder::Build(canvas);
+    W::Button(page, "btControls", {0.0f, -115.0f}, wide, "options.controls",
+              [controls] { controls->Open(); });
     Back(page, "btOptionBack", menu);
     menu.uiOption = page;
 }

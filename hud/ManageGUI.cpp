@@ -1,13 +1,14 @@
 #include "hud/ManageGUI.h"
 
 #include "core/Config.h"
+#include "core/ControlBindings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "hud/ControlsPage.h"
 #include "hud/MapGui.h"
 #include "hud/UIActive.h"
 #include "missions/PauseGui.h"
@@ -140,17 +141,42 @@ void ManageGUI::RefreshBreakTexture(bool onoff) {
     if (image) image->SetSprite(onoff ? break0Sprite_ : break1Sprite_);
 }
 
-void ManageGUI::OnGUI() {
-    if (Config::guiskin) engine::GUI::skin = Config::guiskin.get();
-    if (!IsButtonStep(Config::Step)) return;
-    if (engine::GUI::Button(rectPause, "", "PauseBT") && pauseMenu) pauseMenu->askForPause();
-    const bool garageShown =
-        Config::Step != Config::stepPause && Config::MissionStep == Config::mstepNone;
-    if (garageShown && engine::GUI::Button(rectCam, "", "GarageBT")) LeaveForGarage();
+// The bound keys press the buttons on the screen, and only while those can be pressed.
+void ManageGUI::Update() {
+    using Action = ControlBindings::Action;
+    if (ControlsPage::HoldsInput()) return;
+    if (PauseShown() && pauseMenu && ControlBindings::Down(Action::Pause)) {
+        pauseMenu->askForPause();
+        return;
+    }
+    if (GarageShown() && ControlBindings::Down(Action::Garage)) LeaveForGarage();
+    if (ControlBindings::Down(Action::Lights)) TapWhenLive<GuiButton>(BreakButton.get());
+    if (ControlBindings::Down(Action::Map)) TapWhenLive<GuiButtonRect>(MapButton.get());
 }
 
-// The driving progress is saved before the city is left.
+template <class Widget>
+void ManageGUI::TapWhenLive(engine::GameObject* control) {
+    Widget* widget = control ? control->GetComponent<Widget>() : nullptr;
+    if (widget && widget->isActiveAndEnabled() && widget->isActive) widget->Tap();
+}
+
+bool ManageGUI::PauseShown() const {
+    return IsButtonStep(Config::Step);
+}
+
+bool ManageGUI::GarageShown() const {
+    return PauseShown() && Config::Step != Config::stepPause &&
+           Config::MissionStep == Config::mstepNone;
+}
+
+// The Controls page over the pause dialog must not be left by the pause button under it.
+void ManageGUI::OnGUI() {
+    if (Config::guiskin) engine::GUI::skin = Config::guiskin.get();
+    if (!PauseShown() || ControlsPage::HoldsInput()) return;
+    if (engine::GUI::Button(rectPause, "", "PauseBT") && pauseMenu) pauseMenu->askForPause();
+    if (GarageShown() && engine::GUI::Button(rectCam, "", "GarageBT")) LeaveForGarage();
+}
+
 void ManageGUI::LeaveForGarage() {
-    UIActive::SaveBeforeLeaving();
-    engine::SceneManager::LoadScene("Garage");
+    UIActive::LeaveCity("Garage");
 }

@@ -49,6 +49,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnGUI() override;
 
     void SetControlRect();
@@ -63,6 +64,10 @@ private:
     void TintPads();
     void StartWidgets();
     void LeaveForGarage();
+    bool PauseShown() const;
+    bool GarageShown() const;
+    template <class Widget>
+    static void TapWhenLive(engine::GameObject* control);
     static void PlaceImage(engine::GameObject* control, const engine::Rect& rect);
 
     std::shared_ptr<engine::Sprite> break0Sprite_;

@@ -8,6 +8,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "garage/RandomCar.h"
 #include "hud/ToolBoard.h"
@@ -26,6 +28,17 @@ void UIActive::SaveBeforeLeaving() {
     } else {
         engine::Debug::LogWarning("UIActive: no UIActive under \"GuiManager\"; progress not saved");
     }
+}
+
+bool UIActive::LeaveCity(const char* scene) {
+    if (!engine::SceneManager::HasScene(scene)) {
+        engine::Debug::LogWarning(std::string("UIActive: no scene \"") + scene + "\" to go to");
+        return false;
+    }
+    SaveBeforeLeaving();
+    engine::Time::SetTimeScale(1.0f);
+    engine::SceneManager::LoadScene(scene);
+    return true;
 }
 
 // Quitting leaves the city too.

@@ -24,6 +24,9 @@ public:
     // The city is being left (for the garage, the menu, or the process's end): the driving
     // progress is saved first, as the next start of the city reads it back.
     static void SaveBeforeLeaving();
+    // Leaves the city for `scene`, saving first, as every way out does. A scene the game does not
+    // have is refused with one log line, and the city stays as it is.
+    static bool LeaveCity(const char* scene);
 
 private:
     int quitListener_ = 0;

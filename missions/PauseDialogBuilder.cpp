@@ -11,6 +11,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "hud/ControlsPage.h"
+#include "hud/ControlsPageBuilder.h"
 #include "missions/DialogWidgets.h"
 #include "missions/PauseGui.h"
 
@@ -53,6 +55,7 @@ GameObject* PauseDialogBuilder::Build(GameObject* canvas, GameObject* crossPromo
     BuildActions(panel, pause);
     BuildOptions(panel, pause);
     root->SetActive(false);
+    pause->controlsPage = ControlsPageBuilder::Build(canvas);
     return root;
 }
 
@@ -83,6 +86,8 @@ void PauseDialogBuilder::BuildOptions(GameObject* panel, PauseGui* pause) {
     pause->textQuality = W::Field(panel, "QualityText", {optionX, -70.0f}, {260.0f, 34.0f}, 20);
     pause->sliderQuality = QualitySlider(panel);
     pause->sliderQuality->onValueChanged.AddListener([pause](float) { pause->onClick_Quality(); });
+    W::Button(panel, "PauseControls", {optionX, -160.0f}, {230.0f, 40.0f}, "pause.controls",
+              [pause] { pause->onClick_Controls(); });
 }
 
 void PauseDialogBuilder::BuildControlModes(GameObject* panel, PauseGui* pause) {

@@ -6,7 +6,6 @@
 #include "core/PrefKeys.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "hud/ControlsPage.h"
 #include "hud/ManageGUI.h"
 #include "hud/UIActive.h"
 #include "missions/CallTexts.h"
@@ -163,17 +163,14 @@ void PauseGui::onClick_Home() {
     LeaveFor("Menu");
 }
 
-// A scene that does not exist yet keeps the game paused with the dialog open, rather than
-// running the clock under a pause dialog.
+// A scene that does not exist keeps the game paused with the dialog open, rather than running
+// the clock under a pause dialog.
 void PauseGui::LeaveFor(const char* scene) {
-    if (!engine::SceneManager::HasScene(scene)) {
-        engine::Debug::LogWarning(std::string("PauseGui: no scene \"") + scene +
-                                  "\" to go to; the game stays paused");
-        return;
-    }
-    UIActive::SaveBeforeLeaving();
-    engine::Time::SetTimeScale(1.0f);
-    engine::SceneManager::LoadScene(scene);
+    UIActive::LeaveCity(scene);
+}
+
+void PauseGui::onClick_Controls() {
+    if (controlsPage) controlsPage->Open();
 }
 
 void PauseGui::SelectControl(int mode) {

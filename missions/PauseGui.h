@@ -13,6 +13,7 @@ class Sprite;
 class Text;
 class Toggle;
 }  // namespace engine
+class ControlsPage;
 class ManageDialog;
 class ManageGUI;
 class ManageQuality;
@@ -38,6 +39,7 @@ public:
     engine::Ref<engine::Toggle> optLefthand;
     engine::Ref<engine::Slider> sliderQuality;
     engine::Ref<engine::GameObject> IASi6;
+    engine::Ref<ControlsPage> controlsPage;
 
     void Awake() override;
 
@@ -54,6 +56,7 @@ public:
     void onClick_ControlWheel();
     void onClickOptionLefthand();
     void onClick_Quality();
+    void onClick_Controls();
 
 private:
     void FindCollaborators();

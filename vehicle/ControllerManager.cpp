@@ -1,5 +1,6 @@
 #include "vehicle/ControllerManager.h"
 
+#include "core/ControlBindings.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 
@@ -23,37 +24,35 @@ void ControllerManager::OnDestroy() {
 
 namespace {
 
-bool Key(engine::KeyCode a, engine::KeyCode b) {
-    return Input::GetKey(a) || Input::GetKey(b);
-}
-
 bool Pushed(GamepadAxis axis, float sign) {
     return Input::GetGamepadAxis(axis) * sign > ControllerManager::axisThreshold;
 }
 
 }  // namespace
 
-// Each key or gamepad control stands for one button, so gas and brake, or left and right, can
-// be held together as with fingers on the screen.
+// Each bound key or button stands for one on-screen button, so gas and brake, or left and
+// right, can be held together as with fingers on the screen. The sticks and triggers always
+// drive, whatever the buttons are bound to.
 void ControllerManager::Update() {
     if (instance_.get() != this) return;
-    using engine::GamepadButton;
-    using engine::KeyCode;
+    using Action = ControlBindings::Action;
     const std::array<bool, FlagCount> held{
-        Key(KeyCode::UpArrow, KeyCode::W) || Input::GetGamepadButton(GamepadButton::DPadUp) ||
-            Pushed(GamepadAxis::LeftY, 1.0f) || Pushed(GamepadAxis::RightTrigger, 1.0f),
-        Key(KeyCode::DownArrow, KeyCode::S) || Input::GetGamepadButton(GamepadButton::DPadDown) ||
-            Pushed(GamepadAxis::LeftY, -1.0f) || Pushed(GamepadAxis::LeftTrigger, 1.0f),
-        Key(KeyCode::LeftArrow, KeyCode::A) || Input::GetGamepadButton(GamepadButton::DPadLeft) ||
-            Pushed(GamepadAxis::LeftX, -1.0f),
-        Key(KeyCode::RightArrow, KeyCode::D) || Input::GetGamepadButton(GamepadButton::DPadRight) ||
-            Pushed(GamepadAxis::LeftX, 1.0f),
+        ControlBindings::Held(Action::Gas) || Pushed(GamepadAxis::LeftY, 1.0f) ||
+            Pushed(GamepadAxis::RightTrigger, 1.0f),
+        ControlBindings::Held(Action::Brake) || Pushed(GamepadAxis::LeftY, -1.0f) ||
+            Pushed(GamepadAxis::LeftTrigger, 1.0f),
+        ControlBindings::Held(Action::Left) || Pushed(GamepadAxis::LeftX, -1.0f),
+        ControlBindings::Held(Action::Right) || Pushed(GamepadAxis::LeftX, 1.0f),
     };
     for (int flag = 0; flag < FlagCount; ++flag) {
         if (held[flag] == deviceHeld_[flag]) continue;
         deviceHeld_[flag] = held[flag];
         Press(static_cast<Flag>(flag), held[flag]);
     }
+}
+
+std::optional<bool> ControllerManager::handbrakeHeld() const {
+    return ControlBindings::Held(ControlBindings::Action::Handbrake);
 }
 
 void ControllerManager::Press(Flag flag, bool down) {

@@ -7,8 +7,8 @@
 #include "vehiclekit/VehicleInputSource.h"
 
 // The four drive flags of the city: gas, brake, steer left, steer right. The on-screen hold
-// buttons set them through the eight operations; the keyboard (arrows or WASD) and a gamepad go
-// through the very same operations, so the car cannot tell one from the other. The player car's
+// buttons set them through the eight operations; the keys and gamepad buttons bound to them
+// (ControlBindings) and the gamepad's sticks go through the very same operations, so the car cannot tell one from the other. The player car's
 // vehicle controller polls the flags every frame.
 class ControllerManager : public engine::Behaviour, public VehicleInputSource {
 public:
@@ -37,6 +37,7 @@ public:
     bool brakeHeld() const override { return brakeButtonPressed; }
     bool leftHeld() const override { return leftTurnButtonPressed; }
     bool rightHeld() const override { return rightTurnButtonPressed; }
+    std::optional<bool> handbrakeHeld() const override;
 
     void Awake() override;
     void OnDestroy() override;

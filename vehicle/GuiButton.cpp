@@ -3,6 +3,9 @@
 #include "vehicle/PlayerMove.h"
 
 void GuiButton::OnRelease(bool inside) {
-    if (!inside) return;
+    if (inside) Tap();
+}
+
+void GuiButton::Tap() {
     if (PlayerMove* move = PlayerMove::Player()) move->Breaks();
 }

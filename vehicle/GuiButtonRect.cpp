@@ -10,8 +10,12 @@ void GuiButtonRect::StartMe() {
 }
 
 void GuiButtonRect::OnRelease(bool inside) {
+    if (inside) Tap();
+}
+
+void GuiButtonRect::Tap() {
     PlayerMove* move = PlayerMove::Player();
-    if (!inside || !move) return;
+    if (!move) return;
     const MapGui* map = GetComponent<MapGui>();
     const bool open = map && (map->Step == MapGui::stepOpening || map->Step == MapGui::stepOpen);
     move->ShowMap(!open);

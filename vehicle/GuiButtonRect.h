@@ -10,6 +10,8 @@ public:
     engine::Rect myRect;
 
     void StartMe() override;
+    // A tap from a key: the same as a finger's.
+    void Tap();
 
 protected:
     void OnRelease(bool inside) override;

@@ -104,7 +104,8 @@ void VehicleController::PollInput() {
     gasInput = source->gasHeld() ? 1.0f : 0.0f;
     brakeInput = source->brakeHeld() ? 1.0f : 0.0f;
     steerInput = source->leftHeld() ? -1.0f : (source->rightHeld() ? 1.0f : 0.0f);
-    handbrakeInput = engine::Input::GetKey(handbrakeKey) ? 1.0f : 0.0f;
+    handbrakeInput =
+        source->handbrakeHeld().value_or(engine::Input::GetKey(handbrakeKey)) ? 1.0f : 0.0f;
 }
 
 void VehicleController::SanitizeInputs() {

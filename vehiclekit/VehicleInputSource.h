@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // The drive buttons a player holds, as the vehicle controller polls them every frame. The game's
 // button manager implements it and registers itself; tests implement it directly.
 class VehicleInputSource {
@@ -10,6 +12,9 @@ public:
     virtual bool brakeHeld() const = 0;
     virtual bool leftHeld() const = 0;
     virtual bool rightHeld() const = 0;
+    // A source that binds the handbrake itself says whether it is held; one that does not leaves
+    // it to the controller's own key.
+    virtual std::optional<bool> handbrakeHeld() const { return std::nullopt; }
 
     // The source polled by player-driven controllers; null when none is registered.
     static VehicleInputSource* Current() { return current_; }

@@ -5,6 +5,7 @@
 #include "core/ScreenScale.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputModule.h"
 #include "engine/ui/GUISkin.h"
 #include "engine/ui/Image.h"
@@ -148,6 +149,7 @@ TEST_F(ManageGUITest, PauseButtonPausesAndResumesWhileTheDriveControlsHide) {
 }
 
 TEST_F(ManageGUITest, GarageButtonSavesTheDrivingProgressFirst) {
+    engine::SceneManager::RegisterScene("Garage", [](engine::Scene&) {});
     BuildHud();
     Config::Step = Config::stepInGameButNotReady;
     Config::DistanceKM = 12.5f;
@@ -160,6 +162,5 @@ TEST_F(ManageGUITest, GarageButtonSavesTheDrivingProgressFirst) {
     EXPECT_FLOAT_EQ(PrefKeys::lastposX.Get(), 12.0f);
     EXPECT_FLOAT_EQ(PrefKeys::lastposY.Get(), 41.0f);
     EXPECT_FLOAT_EQ(PrefKeys::lastposZ.Get(), -30.0f);
-    EXPECT_EQ(log.Count("'Garage' cannot be loaded"), 1)
-        << "no garage in this test; the city stays";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Garage");
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "core/ControlBindings.h"
 #include "vehicle/ControllerManager.h"
 #include "vehicle/DriveButtons.h"
 #include "vehicle/GuiPadHorizontale.h"
@@ -139,6 +140,47 @@ TEST_F(ControlsTest, KeysAndGamepadPressTheSameFlagsAsTheButtons) {
         Input::InjectGamepadAxis(c.axis, 0.0f);
         runtime.Frame();
         EXPECT_EQ(Read(manager), (Flags{false, false, false, false}));
+    }
+}
+
+// The player's car asks the bindings for its handbrake, so a key given up no longer holds it.
+TEST_F(ControlsTest, ReboundKeysAndButtonsDriveAndTheHandbrakeFollowsItsBinding) {
+    using Action = ControlBindings::Action;
+    ASSERT_EQ(ControlBindings::BindKey(Action::Left, 0, KeyCode::J), std::nullopt);
+    ASSERT_EQ(ControlBindings::BindKey(Action::Handbrake, 0, KeyCode::B), std::nullopt);
+    ASSERT_EQ(ControlBindings::BindButton(Action::Gas, GamepadButton::RightShoulder),
+              std::nullopt);
+    ControllerManager* manager = Manager();
+    engine::GameObject* car = PlayerCar({0, 5, 0});
+    Input::InjectGamepadConnected(true);
+    runtime.Frame();
+    VehicleController* controller = Controller(car);
+    struct Case {
+        KeyCode key;
+        GamepadButton button;
+        Flags flags;
+        float handbrake;
+    };
+    const Case cases[] = {
+        {KeyCode::J, GamepadButton::Count, {false, false, true, false}, 0},
+        {KeyCode::LeftArrow, GamepadButton::Count, {false, false, false, false}, 0},
+        {KeyCode::A, GamepadButton::Count, {false, false, true, false}, 0},
+        {KeyCode::None, GamepadButton::RightShoulder, {true, false, false, false}, 0},
+        {KeyCode::None, GamepadButton::DPadUp, {false, false, false, false}, 0},
+        {KeyCode::B, GamepadButton::Count, {false, false, false, false}, 1},
+        {KeyCode::Space, GamepadButton::Count, {false, false, false, false}, 0},
+        {KeyCode::None, GamepadButton::A, {false, false, false, false}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        if (c.key != KeyCode::None) Input::InjectKeyDown(c.key);
+        if (c.button != GamepadButton::Count) Input::InjectGamepadButtonDown(c.button);
+        runtime.Frame();
+        EXPECT_EQ(Read(manager), c.flags);
+        EXPECT_EQ(controller->handbrakeInput, c.handbrake);
+        if (c.key != KeyCode::None) Input::InjectKeyUp(c.key);
+        if (c.button != GamepadButton::Count) Input::InjectGamepadButtonUp(c.button);
+        runtime.Frame();
     }
 }
 

@@ -25,6 +25,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/LensFlare.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiModule.h"
@@ -45,6 +46,7 @@ class VehicleTest : public ::testing::Test {
 protected:
     VehicleTest() {
         Config::Reset();
+        engine::PlayerPrefs::DeleteAll();
         engine::AudioListener::ResetGlobals();
         engine::Random::InitState(11);
         engine::Screen::SetResolution(800, 480);

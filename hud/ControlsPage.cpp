@@ -1,0 +1,163 @@
+#include "hud/ControlsPage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputNames.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "missions/DialogWidgets.h"
+#include "services/LocalizationManager.h"
+
+using engine::GamepadButton;
+using engine::Input;
+using engine::KeyCode;
+using Action = ControlBindings::Action;
+
+namespace {
+
+std::string Text(const std::string& key) {
+    return LocalizationManager::GetInstance().GetValue(key);
+}
+
+std::string ActionName(Action action) {
+    return Text("controls." + std::string(ControlBindings::Name(action)));
+}
+
+std::optional<KeyCode> KeyPressed() {
+    for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {
+        if (Input::GetKeyDown(KeyCode(k))) return KeyCode(k);
+    }
+    return std::nullopt;
+}
+
+std::optional<GamepadButton> ButtonPressed() {
+    for (int b = 0; b < static_cast<int>(GamepadButton::Count); ++b) {
+        if (Input::GetGamepadButtonDown(GamepadButton(b))) return GamepadButton(b);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ControlsPage::OnEnable() {
+    ++openPages_;
+}
+
+void ControlsPage::OnDisable() {
+    --openPages_;
+    tookFrame_ = engine::Time::frameCount();
+}
+
+bool ControlsPage::HoldsInput() {
+    return openPages_ > 0 || tookFrame_ == engine::Time::frameCount();
+}
+
+void ControlsPage::Open() {
+    selected_.reset();
+    gameObject()->SetActive(true);
+    Say("");
+    Refresh();
+}
+
+void ControlsPage::Close() {
+    selected_.reset();
+    gameObject()->SetActive(false);
+    if (onClose) onClose();
+}
+
+void ControlsPage::Select(Action action, int slot) {
+    selected_ = action;
+    slot_ = slot;
+    Say(Text("controls.press"));
+    Refresh();
+}
+
+void ControlsPage::onClickDefaults() {
+    ControlBindings::RestoreDefaults();
+    selected_.reset();
+    Say(Text("controls.restored"));
+    Refresh();
+}
+
+void ControlsPage::Update() {
+    if (selected_) {
+        Capture();
+    } else if (Input::GetKeyDown(KeyCode::Escape) ||
+               Input::GetGamepadButtonDown(GamepadButton::B)) {
+        Close();
+    }
+}
+
+// The first key or button pressed this frame is the new binding.
+void ControlsPage::Capture() {
+    const std::optional<KeyCode> key = KeyPressed();
+    if (key == KeyCode::Escape) {
+        selected_.reset();
+        Say("");
+        Refresh();
+        return;
+    }
+    std::optional<Action> owner;
+    if (key) {
+        owner = ControlBindings::BindKey(*selected_, slot_ == padSlot ? 0 : slot_, *key);
+    } else if (const std::optional<GamepadButton> button = ButtonPressed()) {
+        owner = ControlBindings::BindButton(*selected_, *button);
+    } else {
+        return;
+    }
+    if (owner) return Refused(*owner);
+    selected_.reset();
+    Say(Text("controls.saved"));
+    Refresh();
+}
+
+// The slot keeps waiting, so the player can try another key at once.
+void ControlsPage::Refused(Action owner) {
+    std::string text = Text("controls.taken");
+    const std::size_t mark = text.find("%s");
+    if (mark != std::string::npos) text.replace(mark, 2, ActionName(owner));
+    Say(text);
+}
+
+void ControlsPage::Refresh() {
+    for (int a = 0; a < ControlBindings::actionCount; ++a) {
+        const ControlBindings::Binding binding = ControlBindings::Of(Action(a));
+        Row& row = rows[static_cast<std::size_t>(a)];
+        for (int s = 0; s < slotCount; ++s) {
+            Slot& slot = row[static_cast<std::size_t>(s)];
+            const bool waiting = selected_ == Action(a) && slot_ == s;
+            if (slot.caption) {
+                slot.caption->SetText(waiting ? "?"
+                                      : s == padSlot
+                                          ? ButtonCaption(binding.button)
+                                          : KeyCaption(binding.keys[static_cast<std::size_t>(s)]));
+            }
+            if (slot.plate)
+                slot.plate->SetColor(waiting ? DialogWidgets::accentColor
+                                             : DialogWidgets::buttonColor);
+        }
+    }
+}
+
+void ControlsPage::Say(const std::string& text) {
+    if (message) message->SetText(text);
+}
+
+std::string ControlsPage::KeyCaption(KeyCode key) {
+    if (key == KeyCode::None) return "-";
+    std::string name(engine::InputNames::Key(key));
+    if (key == KeyCode::Escape) return "Esc";
+    for (const std::string_view part : {"Arrow", "Alpha"}) {
+        if (const std::size_t at = name.find(part); at != std::string::npos)
+            name.erase(at, part.size());
+    }
+    return name;
+}
+
+std::string ControlsPage::ButtonCaption(std::optional<GamepadButton> button) {
+    if (!button) return "-";
+    std::string name(engine::InputNames::Button(*button));
+    if (name.starts_with("DPad")) name = "D-pad " + name.substr(4);
+    return Text("controls.padbutton") + " " + name;
+}
