@@ -14,6 +14,7 @@
 #include "app/DisplayPlan.h"
 #include "app/GameContent.h"
 #include "app/GameVersion.h"
+#include "app/WindowMemory.h"
 #include "autoplay/Autoplay.h"
 #include "channel/ChannelSdk.h"
 #include "core/Health.h"
@@ -198,6 +199,7 @@ void GameApp::AddModules(engine::Runtime& runtime) {
     if (script_) runtime.AddModule(std::make_unique<engine::InputScriptPlayer>(std::move(*script_)));
     if (wantGraphics_) {
         engine::GraphicsOptions graphics;
+        if (windowed_) WindowMemory::Recall(graphics);
         graphics.offscreen = !windowed_;
         graphics.vsync = windowed_;
         graphics.keepFrames = !options_.screenshotFile.empty();
@@ -294,6 +296,11 @@ void GameApp::Frame(engine::Runtime& runtime, float frameTime) {
         timedFrame_ = TimedFrame{took.count(), graphics_->lastFrameCost(), graphics_->drawCalls()};
 }
 
+void GameApp::RememberWindow() const {
+    const engine::SdlWindow& window = graphics_->window();
+    WindowMemory::Remember(window.windowedPlacement(), window.fullscreen());
+}
+
 int GameApp::Finish() {
     int code = 0;
     if (Autoplay::failed()) code = 3;
@@ -307,6 +314,7 @@ int GameApp::Finish() {
     }
     // Values set but not yet saved reach the store at a normal exit, as players expect.
     engine::Application::NotifyQuit();
+    if (windowed_) RememberWindow();
     engine::PlayerPrefs::Close();
     engine::Trace::Close();
     if (recorder_) recorder_->End(engine::Time::unscaledTimeAsDouble());

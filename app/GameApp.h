@@ -45,6 +45,7 @@ private:
     void DrawOnlyTheLastFrame(engine::Runtime& runtime, float frameTime);
     void Frame(engine::Runtime& runtime, float frameTime);
     bool TimeIsUp() const;
+    void RememberWindow() const;
     int Finish();
 
     CommandLine options_;

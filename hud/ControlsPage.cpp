@@ -155,9 +155,22 @@ std::string ControlsPage::KeyCaption(KeyCode key) {
     return name;
 }
 
+// The column says it is the gamepad's; the shoulders and sticks go by their short names.
 std::string ControlsPage::ButtonCaption(std::optional<GamepadButton> button) {
     if (!button) return "-";
+    switch (*button) {
+        case GamepadButton::LeftShoulder:
+            return "LB";
+        case GamepadButton::RightShoulder:
+            return "RB";
+        case GamepadButton::LeftStick:
+            return "LS";
+        case GamepadButton::RightStick:
+            return "RS";
+        default:
+            break;
+    }
     std::string name(engine::InputNames::Button(*button));
     if (name.starts_with("DPad")) name = "D-pad " + name.substr(4);
-    return Text("controls.padbutton") + " " + name;
+    return name;
 }

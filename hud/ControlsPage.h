@@ -44,7 +44,7 @@ public:
 
     // Open, or it took this frame's keys: the city's and the menu's shortcuts leave them alone.
     static bool HoldsInput();
-    // What a slot shows: "Up", "W", "Esc", "Pad A"; "-" when empty.
+    // What a slot shows: "Up", "W", "Esc"; "A", "RB", "D-pad Up"; "-" when empty.
     static std::string KeyCaption(engine::KeyCode key);
     static std::string ButtonCaption(std::optional<engine::GamepadButton> button);
 

@@ -33,7 +33,10 @@ std::string SlotName(Action action, int slot) {
 ControlsPage* ControlsPageBuilder::Build(GameObject* canvas) {
     GameObject* root = W::Stretched(canvas, "ControlsUI");
     auto* page = root->AddComponent<ControlsPage>();
-    GameObject* panel = W::Panel(root, "ControlsPanel", {}, {760.0f, 460.0f})->gameObject();
+    // Opaque: the dialog under it must not show through the rows.
+    engine::Color opaque = W::panelColor;
+    opaque.a = 1.0f;
+    GameObject* panel = W::Panel(root, "ControlsPanel", {}, {760.0f, 460.0f}, opaque)->gameObject();
     engine::Text* title =
         W::Label(panel, "ControlsTitle", {0.0f, 200.0f}, {600.0f, 40.0f}, 28, "controls.title");
     title->SetColor(W::accentColor);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/gl/WindowPlacement.h"
+
 namespace engine {
 
 // How the window and renderer start.
@@ -9,6 +11,11 @@ struct GraphicsOptions {
     std::string title = "City Patrol";
     int width = 1280;  // window size in screen points
     int height = 720;
+    // Where a window opens, when not centred; it is kept on the screen, and a size larger than
+    // the screen shrinks to it.
+    bool centred = true;
+    int x = 0;
+    int y = 0;
     bool fullscreen = false;
     bool resizable = true;
     // A hidden window: the frame is only drawn into memory (screenshots, tests, benchmarks).

@@ -43,9 +43,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const GraphicsOptions& options) {
     if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
     if (options.resizable && !options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(options.width, 1), std::max(options.height, 1), flags);
+    const WindowPlacement place = options.offscreen
+                                      ? WindowPlacement{0, 0, std::max(options.width, 1),
+                                                        std::max(options.height, 1), true}
+                                      : OnScreen(options);
+    window->window_ = SDL_CreateWindow(
+        options.title.c_str(), place.centred ? SDL_WINDOWPOS_CENTERED : place.x,
+        place.centred ? SDL_WINDOWPOS_CENTERED : place.y, place.width, place.height, flags);
+    window->beforeFullscreen_ = place;
     if (window->window_) window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_ || epoxy_gl_version() < 33) {
         Debug::LogWarning(std::string("Graphics: no OpenGL 3.3 core context (") + SDL_GetError() +
@@ -75,8 +80,27 @@ void SdlWindow::RefreshDrawableSize() {
     drawableHeight_ = std::max(drawableHeight_, 1);
 }
 
+// The first display's usable area (without panels and docks), as the window manager has it.
+WindowPlacement SdlWindow::OnScreen(const GraphicsOptions& options) {
+    const WindowPlacement wanted{options.x, options.y, options.width, options.height,
+                                 options.centred};
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) return wanted;
+    return wanted.FittedTo(area.x, area.y, area.w, area.h);
+}
+
+WindowPlacement SdlWindow::windowedPlacement() const {
+    if (fullscreen_ || offscreen_) return beforeFullscreen_;
+    WindowPlacement now;
+    now.centred = false;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    return now;
+}
+
 void SdlWindow::SetFullscreen(bool fullscreen) {
     if (offscreen_ || fullscreen == fullscreen_) return;
+    if (fullscreen) beforeFullscreen_ = windowedPlacement();
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Debug::LogWarning(std::string("Graphics: fullscreen switch failed: ") + SDL_GetError());
         return;

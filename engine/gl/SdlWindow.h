@@ -29,6 +29,8 @@ public:
     bool offscreen() const { return offscreen_; }
     bool fullscreen() const { return fullscreen_; }
     void SetFullscreen(bool fullscreen);
+    // Where the window is, or was before it went fullscreen (to come back to next time).
+    WindowPlacement windowedPlacement() const;
 
     // Polls every queued event; returns true when the drawable size changed.
     bool PumpEvents();
@@ -42,6 +44,7 @@ private:
     SdlWindow() = default;
     bool HandleOwnEvent(const SDL_Event& event);
     void RefreshDrawableSize();
+    static WindowPlacement OnScreen(const GraphicsOptions& options);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -50,6 +53,7 @@ private:
     bool offscreen_ = false;
     bool fullscreen_ = false;
     bool closeRequested_ = false;
+    WindowPlacement beforeFullscreen_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextListener_ = 1;
 };

@@ -117,9 +117,14 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     State& state = Prefs();
-    if (Trace::enabled())
-        Trace::Emit("save").StrList(
-            "keys", std::vector<std::string>(state.changed.begin(), state.changed.end()));
+    if (Trace::enabled()) {
+        std::vector<std::string> keys;
+        for (const std::string& key : state.changed) {
+            if (!key.starts_with(windowPrefix)) keys.push_back(key);
+        }
+        const bool onlyWindow = keys.empty() && !state.changed.empty() && !state.clearAll;
+        if (!onlyWindow) Trace::Emit("save").StrList("keys", keys);
+    }
     // A failed commit keeps the changes pending, so the next save or the exit tries again.
     if (state.store && !state.store->Commit(state.values, state.changed, state.clearAll)) return;
     state.changed.clear();

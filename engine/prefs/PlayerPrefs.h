@@ -37,7 +37,12 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Writes one "save" trace event listing the keys set or deleted since the previous save.
+    // Keys under windowPrefix (where the window was, which only a windowed run writes) are left
+    // out of the list, and a save of nothing but them writes no event, so a game traces the same
+    // in a window and headless.
     static void Save();
+
+    static constexpr std::string_view windowPrefix = "window.";
 };
 
 }  // namespace engine

@@ -66,7 +66,7 @@ TEST_F(ControlsPlayTest, AKeyBoundOnThePausePageDrivesTheCarAndATakenKeyIsRefuse
     runtime.Frame();
     ASSERT_TRUE(Shown("ControlsUI"));
     EXPECT_EQ(SlotText("BindGas0"), "Up");
-    EXPECT_EQ(SlotText("BindGas2"), "Pad D-pad Up");
+    EXPECT_EQ(SlotText("BindGas2"), "D-pad Up");
 
     ASSERT_TRUE(Press("BindGas0"));
     EXPECT_EQ(TextOf("ControlsMessage"), "Press a key or a gamepad button (Esc cancels)");
@@ -112,11 +112,11 @@ TEST_F(ControlsPlayTest, TheMenusOptionsReachThePageAndDefaultsUndoARebinding) {
     Input::InjectGamepadConnected(true);
     Input::InjectGamepadButtonDown(engine::GamepadButton::RightShoulder);
     runtime.Frame();
-    EXPECT_EQ(SlotText("BindHandbrake2"), "Pad RightShoulder") << "a button goes to the pad slot";
+    EXPECT_EQ(SlotText("BindHandbrake2"), "RB") << "a button goes to the pad slot";
     EXPECT_EQ(SlotText("BindHandbrake0"), "Space");
     ASSERT_TRUE(Press("ControlsDefaults"));
     EXPECT_EQ(SlotText("BindMap0"), "M");
-    EXPECT_EQ(SlotText("BindHandbrake2"), "Pad A");
+    EXPECT_EQ(SlotText("BindHandbrake2"), "A");
     EXPECT_EQ(TextOf("ControlsMessage"), "Default controls restored");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("bind.map"));
     ASSERT_TRUE(Press("ControlsBack"));

@@ -210,7 +210,9 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path) {
     return lines;
 }
 
-TEST(PlayerPrefsTrace, EverySaveListsTheKeysChangedSinceThePreviousOneSorted) {
+// Where the window was is the desktop's business, not the game's: a windowed game traces as a
+// headless one.
+TEST(PlayerPrefsTrace, EverySaveListsTheKeysChangedSinceThePreviousOneSortedButTheWindows) {
     TempFolder folder;
     PlayerPrefs::Open(folder.path());
     PlayerPrefs::SetInt("old", 1);
@@ -220,9 +222,15 @@ TEST(PlayerPrefsTrace, EverySaveListsTheKeysChangedSinceThePreviousOneSorted) {
     PlayerPrefs::SetInt("rank", 1);
     PlayerPrefs::SetInt("coins", 800);
     PlayerPrefs::SetInt("rank", 2);
+    PlayerPrefs::SetInt("window.width", 900);
     PlayerPrefs::DeleteKey("old");
     PlayerPrefs::Save();
     PlayerPrefs::Save();
+    PlayerPrefs::SetInt("window.x", 40);
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(folder.path());
+    EXPECT_EQ(PlayerPrefs::GetInt("window.x"), 40) << "saved all the same";
     PlayerPrefs::DeleteAll();
     PlayerPrefs::SetString("lang", "en");
     PlayerPrefs::Close();
