@@ -1,5 +1,8 @@
 #include "world/CityWorldBuilder.h"
 
+#include <memory>
+#include <optional>
+
 #include "engine/render/Light.h"
 #include "engine/render/StaticCullingGrid.h"
 #include "world/CitySky.h"
@@ -32,15 +35,25 @@ CityWorld CityWorldBuilder::Build(const CityLayout& layout) {
 }
 
 std::vector<CityWorldBuilder::Step> CityWorldBuilder::Steps() {
+    // The roads cost more than any other step: a load spread over frames gives them three.
+    auto roads = std::make_shared<std::optional<RoadMeshBuilder>>();
     return {
         [](const CityLayout& layout, CityWorld& world) {
             // Cameras cull the static city a cell of its largest scenery batches at a time.
-            engine::StaticCullingGrid::SetCellSize(SceneryBuilder::BatchCellOf(WorldLayers::kLarge));
+            engine::StaticCullingGrid::SetCellSize(
+                SceneryBuilder::BatchCellOf(WorldLayers::kLarge));
             world.root = engine::GameObject::Create("City");
             world.terrain = TerrainBuilder::Build(layout, world.root->transform());
         },
-        [](const CityLayout& layout, CityWorld& world) {
-            RoadMeshBuilder(layout).Build(world.root->transform());
+        [roads](const CityLayout& layout, CityWorld&) {
+            roads->emplace(layout).AddRoads(0, layout.roads.size() / 2);
+        },
+        [roads](const CityLayout& layout, CityWorld&) {
+            (*roads)->AddRoads(layout.roads.size() / 2, layout.roads.size());
+        },
+        [roads](const CityLayout&, CityWorld& world) {
+            (*roads)->Finish(world.root->transform());
+            roads->reset();
         },
         [](const CityLayout& layout, CityWorld& world) {
             SceneryBuilder(layout).Build(world.root->transform());

@@ -129,8 +129,9 @@ void RoadMeshBuilder::Bridge(const city::Bridge& bridge, engine::Transform* pare
     deck->AddComponent<engine::BoxCollider>()->SetSize(bridge.size);
 }
 
-void RoadMeshBuilder::Build(engine::Transform* parent) {
-    for (const Road& road : layout_.roads) {
+void RoadMeshBuilder::AddRoads(std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last && i < layout_.roads.size(); ++i) {
+        const Road& road = layout_.roads[i];
         const engine::Color asphalt = road.kind == RoadKind::Highway ? kHighwayAsphalt : kAsphalt;
         Band(road, 0.0f, 2.0f * road.halfWidth(), kRoadLift + 0.01f, asphalt);
         const float pavementCentre = road.halfWidth() + 0.5f * road.pavementWidth;
@@ -139,6 +140,9 @@ void RoadMeshBuilder::Build(engine::Transform* parent) {
         }
         Markings(road);
     }
+}
+
+void RoadMeshBuilder::Finish(engine::Transform* parent) {
     for (const city::Junction& j : layout_.junctions) Junction(j);
     for (const city::Bridge& b : layout_.bridges) Bridge(b, parent);
     batches_.Emit("Roads", parent);

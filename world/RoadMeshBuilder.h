@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "world/BatchGrid.h"
 #include "world/CityLayout.h"
 
@@ -12,7 +14,11 @@ class RoadMeshBuilder {
 public:
     explicit RoadMeshBuilder(const CityLayout& layout) : layout_(layout) {}
 
-    void Build(engine::Transform* parent);
+    // Built in parts, so a load spread over frames gives each its own: the roads from `first` up
+    // to `last`, in order, then Finish.
+    void AddRoads(std::size_t first, std::size_t last);
+    // The junctions, the bridges and the batches of all that was added.
+    void Finish(engine::Transform* parent);
 
 private:
     // A band along a road, `offset` metres right of its centre line (as seen from its `from`
