@@ -10,6 +10,7 @@
 #include "garage/ChannelButtonsBuilder.h"
 #include "garage/CreditText.h"
 #include "garage/Menu46.h"
+#include "garage/MenuKeys.h"
 #include "garage/MusicManager.h"
 #include "hud/ControlsPage.h"
 #include "hud/ControlsPageBuilder.h"
@@ -82,6 +83,7 @@ void MenuPanelsBuilder::Build(GameObject* canvas, Menu46& menu, MusicManager& mu
     BuildPub(canvas, menu);
     BuildLoading(canvas, menu);
     BuildPlaceholders(canvas, menu);
+    canvas->AddComponent<MenuKeys>()->menu = &menu;
 }
 
 void MenuPanelsBuilder::BuildMain(GameObject* canvas, Menu46& menu, ShowReward& keys) {

@@ -49,6 +49,11 @@ void ControlsPage::OnDisable() {
     tookFrame_ = engine::Time::frameCount();
 }
 
+// A page that goes with its scene took no key; the next scene counts its frames afresh.
+void ControlsPage::OnDestroy() {
+    tookFrame_ = -1;
+}
+
 bool ControlsPage::HoldsInput() {
     return openPages_ > 0 || tookFrame_ == engine::Time::frameCount();
 }

@@ -40,6 +40,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
     // Open, or it took this frame's keys: the city's and the menu's shortcuts leave them alone.

@@ -235,6 +235,8 @@ void ManageMission::WinMission() {
     Config::Step = Config::stepWinMission;
     Config::MissionStep = Config::mstepEnd;
     if (myWinGui) myWinGui->showWin(true);
+    // The offers sit where the result dialog is; a finished call has nothing left to offer.
+    HideRewardButtons();
     MissionCar::Reset(true);
     ShowControls(false);
     MissionCar::SetDrag(MissionCar::missionDrag);
@@ -247,6 +249,7 @@ void ManageMission::LostMission() {
     ShowControls(false);
     MissionCar::Reset(false);
     if (myLostGui) myLostGui->showLost(true);
+    HideRewardButtons();
     Current_task_Begin = false;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "missions/ArrestationMain.h"
+#include "missions/ManageMission.h"
 #include "missions/MissionClock.h"
 #include "tests/support/GameSession.h"
 #include "vehiclekit/VehicleController.h"
@@ -32,6 +33,14 @@ protected:
         runtime.RunFor(0.1);
         ASSERT_EQ(Config::Step, Config::stepInGame);
         ASSERT_TRUE(ArrestationMain::Instance);
+    }
+    void ExpectNoOfferOver(const char* dialog, void (ManageMission::*end)()) {
+        ASSERT_TRUE(Shown("CoinButton"));
+        (Config::myMissionManager.get()->*end)();
+        runtime.RunFor(3.0);
+        EXPECT_TRUE(Shown(dialog));
+        for (const char* offer : {"CoinButton", "SpeedButton", "CarButton", "GetTimeButton"})
+            EXPECT_FALSE(Shown(offer)) << offer;
     }
 };
 
@@ -76,4 +85,17 @@ TEST_F(CityOffersTest, EachCityOfferPaysAfterAWatchedVideoAndNothingAfterAClosed
     }
     EXPECT_EQ(TraceLines("reward").size(), static_cast<size_t>(watchedRewards));
     EXPECT_EQ(PrefKeys::coins.Get(), Config::COINS);
+}
+
+// The offers are pinned where the result dialogs stand: while one is up they are gone.
+TEST_F(CityOffersTest, NoOfferStaysOverALossDialog) {
+    LaunchTheFirstCall();
+    if (HasFatalFailure()) return;
+    ExpectNoOfferOver("LostUI", &ManageMission::LostMission);
+}
+
+TEST_F(CityOffersTest, NoOfferStaysOverAWinDialog) {
+    LaunchTheFirstCall();
+    if (HasFatalFailure()) return;
+    ExpectNoOfferOver("WinUI", &ManageMission::WinMission);
 }
