@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/TriangleTree.h"
 #include "engine/render/Terrain.h"
 #include "world/WorldLayers.h"
 #include "world/WorldMaterials.h"
@@ -77,7 +78,10 @@ engine::GameObject* TerrainBuilder::Build(const CityLayout& layout, engine::Tran
     const engine::Vector2 origin = layout.terrain.origin();
     go->transform()->SetPosition({origin.x, 0.0f, origin.y});
     go->AddComponent<engine::Terrain>(MakeData(layout));
-    go->AddComponent<engine::MeshCollider>()->SetSharedMesh(MakeCollisionMesh(layout.terrain));
+    std::shared_ptr<engine::CollisionMesh> mesh = MakeCollisionMesh(layout.terrain);
+    // Made while the city loads rather than at the first query: a second of work.
+    mesh->tree = engine::TriangleTree::Build(*mesh);
+    go->AddComponent<engine::MeshCollider>()->SetSharedMesh(std::move(mesh));
     return go;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <LinearMath/btTransform.h>
 
 #include "engine/math/Quaternion.h"
+#include "engine/physics/CollisionMesh.h"
 
 namespace engine::bullet {
 
@@ -24,6 +26,19 @@ inline Quaternion FromBt(const btQuaternion& q) {
 }
 inline btTransform ToBt(const Vector3& position, const Quaternion& rotation) {
     return btTransform(ToBt(rotation), ToBt(position));
+}
+
+// Bullet reads the mesh's own arrays (the ground's are megabytes) instead of a copy.
+inline btIndexedMesh IndexedMeshOf(const CollisionMesh& mesh) {
+    static_assert(sizeof(Vector3) == 3 * sizeof(float), "Bullet reads vertices as three floats");
+    btIndexedMesh part;
+    part.m_numTriangles = mesh.triangleCount();
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.triangles.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(mesh.vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh.vertices.data());
+    part.m_vertexStride = sizeof(Vector3);
+    return part;
 }
 
 }  // namespace engine::bullet

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/TriangleTree.h"
 
 namespace engine {
 
@@ -53,23 +54,21 @@ std::shared_ptr<btCollisionShape> MeshCollider::BuildTriangles(const Vector3& sc
     return scale == Vector3::one() ? ShareTriangles() : CopyTriangles(scale);
 }
 
-// Bullet reads the mesh's own arrays (the ground's are megabytes); the shape keeps the mesh alive.
+// The shape reads the mesh's own arrays and the mesh's tree, made here when the mesh brought none;
+// it keeps both alive. The bounds are the tree's: Bullet would walk every triangle six times.
 std::shared_ptr<btCollisionShape> MeshCollider::ShareTriangles() const {
-    static_assert(sizeof(Vector3) == 3 * sizeof(float), "Bullet reads vertices as three floats");
-    btIndexedMesh part;
-    part.m_numTriangles = mesh_->triangleCount();
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh_->triangles.data());
-    part.m_triangleIndexStride = 3 * sizeof(int);
-    part.m_numVertices = static_cast<int>(mesh_->vertices.size());
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh_->vertices.data());
-    part.m_vertexStride = sizeof(Vector3);
+    std::shared_ptr<TriangleTree> tree = mesh_->tree;
+    if (!tree || tree->triangleCount() != mesh_->triangleCount()) tree = TriangleTree::Build(*mesh_);
     auto* triangles = new btTriangleIndexVertexArray();
-    triangles->addIndexedMesh(part, PHY_INTEGER);
-    return std::shared_ptr<btCollisionShape>(new btBvhTriangleMeshShape(triangles, true),
-                                             [triangles, mesh = mesh_](btCollisionShape* shape) {
-                                                 delete shape;
-                                                 delete triangles;
-                                             });
+    triangles->addIndexedMesh(bullet::IndexedMeshOf(*mesh_), PHY_INTEGER);
+    triangles->setPremadeAabb(bullet::ToBt(tree->boundsMin()), bullet::ToBt(tree->boundsMax()));
+    auto* shape = new btBvhTriangleMeshShape(triangles, true, false);
+    shape->setOptimizedBvh(tree->bullet());
+    return std::shared_ptr<btCollisionShape>(
+        shape, [triangles, mesh = mesh_, tree = std::move(tree)](btCollisionShape* s) {
+            delete s;
+            delete triangles;
+        });
 }
 
 std::shared_ptr<btCollisionShape> MeshCollider::CopyTriangles(const Vector3& scale) const {

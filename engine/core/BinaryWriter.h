@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+// Appends values to a byte buffer as they lie in memory: what it writes is read back only by the
+// same build on the same machine (caches), so there is no byte order or padding to agree on.
+class BinaryWriter {
+public:
+    template <class T>
+        requires std::is_trivially_copyable_v<T>
+    void Put(const T& value) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+        bytes_.insert(bytes_.end(), bytes, bytes + sizeof(T));
+    }
+    void Put(const std::string& text);
+    // The count first, then the elements in one piece.
+    template <class T>
+        requires std::is_trivially_copyable_v<T>
+    void Put(const std::vector<T>& values) {
+        PutCount(values.size());
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(values.data());
+        bytes_.insert(bytes_.end(), bytes, bytes + values.size() * sizeof(T));
+    }
+    void PutCount(std::size_t count);
+
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace engine
