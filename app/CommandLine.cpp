@@ -99,6 +99,8 @@ std::string CommandLine::Usage() {
            "  --record FILE       record the game as it is played (options, starting data,\n"
            "                      every frame's time and input) to FILE\n"
            "  --replay FILE       play a recorded game again, headless or in a window\n"
+           "  --no-cache          generate the city, neither reading nor writing its cache\n"
+           "                      ($XDG_CACHE_HOME/citypatrol, else ~/.cache/citypatrol)\n"
            "  --help              show this help\n";
 }
 
@@ -138,6 +140,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, CommandLine
         {"--autoplay-minigame", [&out] { return out.autoplay = out.autoplayMiniGame = true; }},
         {"--bench", [&out] { return out.bench = true; }},
         {"--verbose", [&out] { return out.verbose = true; }},
+        {"--no-cache", [&out] { return out.noCache = true; }},
     };
     const std::map<std::string, std::function<bool(const std::string&)>> valued = {
         {"--seconds",

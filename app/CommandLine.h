@@ -16,6 +16,7 @@ struct CommandLine {
     bool autoplayMiniGame = false;
     bool bench = false;
     bool verbose = false;
+    bool noCache = false;
     std::optional<double> seconds;
     std::uint64_t seed = 1;
     std::string dataDir;

@@ -21,6 +21,7 @@
 #include "core/PrefKeys.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Application.h"
+#include "engine/core/CacheFile.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Milestones.h"
@@ -36,6 +37,7 @@
 #include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UiModule.h"
 #include "services/ServicesContent.h"
+#include "world/CityCache.h"
 
 namespace {
 
@@ -72,6 +74,8 @@ int GameApp::Run() {
     if (!LoadInputScript()) return 2;
     if (options_.date) engine::DateTime::StartAt(*options_.date);
     PrepareDataDir();
+    city::CityCache::UseFolder(options_.noCache ? std::filesystem::path()
+                                                : engine::CacheFile::DefaultFolder("citypatrol"));
     if (!options_.traceFile.empty() && !engine::Trace::Open(options_.traceFile)) return 1;
     DecideDisplay();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "world/BlockGenerator.h"
+#include "world/CityCache.h"
 #include "world/CityRandom.h"
 #include "world/GroundPainter.h"
 #include "world/LaneGenerator.h"
@@ -92,8 +93,7 @@ CityLayout CityGenerator::Generate(const CityParameters& params) {
 }
 
 const CityLayout& CityGenerator::FreeFlight() {
-    static const CityLayout layout = Generate();
-    return layout;
+    return CityCache::FreeFlight().layout;
 }
 
 }  // namespace city

@@ -9,7 +9,7 @@ namespace city {
 class CityGenerator {
 public:
     static CityLayout Generate(const CityParameters& params = {});
-    // The game's city, made once per process on first use.
+    // The game's city, made once per process on first use (or read from the city's cache).
     static const CityLayout& FreeFlight();
 
 private:

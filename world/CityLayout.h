@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -8,6 +9,10 @@
 #include "world/HeightGrid.h"
 #include "world/PropRecords.h"
 #include "world/SegmentIndex.h"
+
+namespace engine {
+class TriangleTree;
+}
 
 namespace city {
 
@@ -65,6 +70,9 @@ public:
     std::vector<EscortRoute> escortRoutes;
     HeightGrid terrain;
     GroundMap ground;
+    // The ground collider's tree, when made with the city (kept in its cache); else the terrain
+    // builder makes it.
+    std::shared_ptr<engine::TriangleTree> terrainTree;
 
     // Heights. The terrain alone, and the drivable surface: bridge decks over the terrain.
     float TerrainHeightAt(float x, float z) const { return terrain.HeightAt(x, z); }

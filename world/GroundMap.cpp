@@ -11,6 +11,11 @@ GroundMap::GroundMap(engine::Vector2 origin, float size, int resolution, GroundL
       resolution_(std::max(resolution, 1)),
       cells_(static_cast<size_t>(resolution_) * resolution_, static_cast<std::uint8_t>(fill)) {}
 
+GroundMap::GroundMap(engine::Vector2 origin, float size, int resolution, std::vector<std::uint8_t> cells)
+    : GroundMap(origin, size, resolution, GroundLayer::Grass) {
+    if (cells.size() == cells_.size()) cells_ = std::move(cells);
+}
+
 GroundLayer GroundMap::Cell(int i, int k) const {
     i = std::clamp(i, 0, resolution_ - 1);
     k = std::clamp(k, 0, resolution_ - 1);

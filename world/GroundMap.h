@@ -14,6 +14,8 @@ class GroundMap {
 public:
     GroundMap() = default;
     GroundMap(engine::Vector2 origin, float size, int resolution, GroundLayer fill);
+    // The same with its cells, row by row (`resolution` squared of them).
+    GroundMap(engine::Vector2 origin, float size, int resolution, std::vector<std::uint8_t> cells);
 
     int resolution() const { return resolution_; }
     engine::Vector2 origin() const { return origin_; }
@@ -21,6 +23,7 @@ public:
     float cellSize() const { return size_ / static_cast<float>(resolution_); }
 
     GroundLayer Cell(int i, int k) const;
+    const std::vector<std::uint8_t>& cells() const { return cells_; }
     void SetCell(int i, int k, GroundLayer layer);
     // The cell under a world point (clamped to the map).
     GroundLayer At(float x, float z) const;

@@ -11,6 +11,11 @@ HeightGrid::HeightGrid(engine::Vector2 origin, float size, int resolution)
       resolution_(std::max(resolution, 2)),
       heights_(static_cast<size_t>(resolution_) * resolution_, 0.0f) {}
 
+HeightGrid::HeightGrid(engine::Vector2 origin, float size, int resolution, std::vector<float> samples)
+    : HeightGrid(origin, size, resolution) {
+    if (samples.size() == heights_.size()) heights_ = std::move(samples);
+}
+
 engine::Vector2 HeightGrid::SamplePosition(int i, int k) const {
     return {origin_.x + i * cellSize(), origin_.y + k * cellSize()};
 }

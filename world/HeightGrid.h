@@ -14,6 +14,8 @@ public:
     HeightGrid() = default;
     // `resolution` samples per side (at least 2) over a square from `origin` (x, z) of `size` m.
     HeightGrid(engine::Vector2 origin, float size, int resolution);
+    // The same with its samples, row by row (`resolution` squared of them).
+    HeightGrid(engine::Vector2 origin, float size, int resolution, std::vector<float> samples);
 
     int resolution() const { return resolution_; }
     engine::Vector2 origin() const { return origin_; }

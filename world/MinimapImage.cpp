@@ -97,14 +97,27 @@ void MinimapImage::Roads(const CityLayout& layout, engine::Texture2D& image) {
     }
 }
 
-std::shared_ptr<engine::Texture2D> MinimapImage::Draw(const CityLayout& layout, int size) {
+std::shared_ptr<engine::Texture2D> MinimapImage::Blank(int size) {
     auto image =
         std::make_shared<engine::Texture2D>(size, size, engine::TextureFormat::RGBA32, false);
     image->SetWrapMode(engine::TextureWrapMode::Clamp);
+    image->SetName("map/FreeFlight");
+    return image;
+}
+
+std::shared_ptr<engine::Texture2D> MinimapImage::Draw(const CityLayout& layout, int size) {
+    auto image = Blank(size);
     Ground(layout, *image);
     Buildings(layout, *image);
     Roads(layout, *image);
-    image->SetName("map/FreeFlight");
+    image->Apply(false);
+    return image;
+}
+
+std::shared_ptr<engine::Texture2D> MinimapImage::FromPixels(std::span<const engine::Color32> pixels,
+                                                            int size) {
+    auto image = Blank(size);
+    image->SetPixels32(pixels);
     image->Apply(false);
     return image;
 }

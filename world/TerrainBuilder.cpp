@@ -80,7 +80,7 @@ engine::GameObject* TerrainBuilder::Build(const CityLayout& layout, engine::Tran
     go->AddComponent<engine::Terrain>(MakeData(layout));
     std::shared_ptr<engine::CollisionMesh> mesh = MakeCollisionMesh(layout.terrain);
     // Made while the city loads rather than at the first query: a second of work.
-    mesh->tree = engine::TriangleTree::Build(*mesh);
+    mesh->tree = layout.terrainTree ? layout.terrainTree : engine::TriangleTree::Build(*mesh);
     go->AddComponent<engine::MeshCollider>()->SetSharedMesh(std::move(mesh));
     return go;
 }

@@ -6,7 +6,7 @@
 #include "engine/render/Cubemap.h"
 #include "engine/render/Texture2D.h"
 #include "world/CarModels.h"
-#include "world/CityGenerator.h"
+#include "world/CityCache.h"
 #include "world/MinimapImage.h"
 #include "world/ReflectionCubes.h"
 #include "world/TireModels.h"
@@ -34,6 +34,7 @@ void RegisterWorldContent() {
     Resources::RegisterPrefab("effects/WaterSplash", city::WorldEffects::WaterSplash);
     Resources::RegisterPrefab("effects/StarBurst", city::WorldEffects::StarBurst);
     Resources::RegisterAsset<engine::Texture2D>("map/FreeFlight", [] {
-        return city::MinimapImage::Draw(city::CityGenerator::FreeFlight());
+        const city::CityCache::City& city = city::CityCache::FreeFlight();
+        return city.minimap ? city.minimap : city::MinimapImage::Draw(city.layout);
     });
 }

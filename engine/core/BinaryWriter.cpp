@@ -4,7 +4,7 @@ namespace engine {
 
 void BinaryWriter::Put(const std::string& text) {
     PutCount(text.size());
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    Append(text.data(), text.size());
 }
 
 void BinaryWriter::PutCount(std::size_t count) {

@@ -15,8 +15,7 @@ public:
     template <class T>
         requires std::is_trivially_copyable_v<T>
     void Put(const T& value) {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
-        bytes_.insert(bytes_.end(), bytes, bytes + sizeof(T));
+        Append(&value, sizeof(T));
     }
     void Put(const std::string& text);
     // The count first, then the elements in one piece.
@@ -24,8 +23,7 @@ public:
         requires std::is_trivially_copyable_v<T>
     void Put(const std::vector<T>& values) {
         PutCount(values.size());
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(values.data());
-        bytes_.insert(bytes_.end(), bytes, bytes + values.size() * sizeof(T));
+        Append(values.data(), values.size() * sizeof(T));
     }
     void PutCount(std::size_t count);
 
@@ -33,6 +31,13 @@ public:
     std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
 private:
+    void Append(const void* data, std::size_t size) {
+        if (size == 0) return;
+        const std::size_t at = bytes_.size();
+        bytes_.resize(at + size);
+        std::memcpy(bytes_.data() + at, data, size);
+    }
+
     std::vector<std::uint8_t> bytes_;
 };
 

@@ -24,7 +24,9 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     int Run(const std::string& extra) {
-        const std::string command = std::string(CITYPATROL_EXE) + " --headless --seconds 5 --data-dir " +
+        // A cache folder of the test's own: the user's is never touched.
+        const std::string command = "XDG_CACHE_HOME=" + (dir_ / "cache").string() + " " +
+                                    std::string(CITYPATROL_EXE) + " --headless --seconds 5 --data-dir " +
                                     (dir_ / "data").string() + " --trace " + (dir_ / "t.jsonl").string() +
                                     " " + extra + " 2>/dev/null";
         return std::system(command.c_str());

@@ -33,19 +33,29 @@ std::uint64_t Fnv1a(const std::string& text) {
 struct PlayedRun {
     GameProcess::Result process;
     std::string tracePath;
+    std::string dataDir;
 };
 
 // A headless autoplay run on a fresh data folder, as `citypatrol` is started from a shell.
-PlayedRun Autoplay(double seconds, int seed, std::vector<std::string> extra = {}) {
+PlayedRun Autoplay(double seconds, int seed, std::vector<std::string> extra = {},
+                   const std::vector<std::string>& environment = {}) {
     PlayedRun run;
     run.tracePath = GameProcess::TempFile("trace.jsonl");
+    run.dataDir = GameProcess::TempFile("data");
     std::vector<std::string> args{
         "--headless", "--autoplay",         "--seconds",  std::to_string(seconds),
-        "--seed",     std::to_string(seed), "--data-dir", GameProcess::TempFile("data"),
+        "--seed",     std::to_string(seed), "--data-dir", run.dataDir,
         "--trace",    run.tracePath};
     args.insert(args.end(), extra.begin(), extra.end());
-    run.process = GameProcess::Run(args);
+    run.process = GameProcess::Run(args, environment);
     return run;
+}
+
+int LogLinesWith(const PlayedRun& run, const std::string& part) {
+    std::ifstream in(run.dataDir + "/citypatrol.log");
+    int count = 0;
+    for (std::string line; std::getline(in, line);) count += line.find(part) != std::string::npos;
+    return count;
 }
 
 // What a loss takes off the rank: 70 % of the reward, a half going to the even neighbour.
@@ -79,6 +89,27 @@ TEST(AutoplayRunTest, SameSeedSameTraceByteForByte) {
         EXPECT_NE(a.find("\"event\":\"call\""), std::string::npos) << c.name << ": a call came";
         EXPECT_NE(a.find("\"event\":\"car\""), std::string::npos) << c.name;
     }
+}
+
+// The city read back from its cache is the city generated, record for record and in the same
+// order: a start that writes the cache, one that reads it and one without it play one game.
+TEST(AutoplayRunTest, TheCityFromItsCachePlaysAsTheGeneratedCity) {
+    const std::vector<std::string> cache{"XDG_CACHE_HOME=" + GameProcess::TempFile("cache")};
+    const PlayedRun writes = Autoplay(90.0, 5, {"--scene", "FreeFlight"}, cache);
+    const PlayedRun reads = Autoplay(90.0, 5, {"--scene", "FreeFlight"}, cache);
+    const PlayedRun generates = Autoplay(90.0, 5, {"--scene", "FreeFlight", "--no-cache"}, cache);
+    for (const PlayedRun* run : {&writes, &reads, &generates})
+        ASSERT_EQ(run->process.exitCode, 0) << run->process.errors;
+    EXPECT_EQ(LogLinesWith(writes, "missing: generated the city and saved it"), 1);
+    EXPECT_EQ(LogLinesWith(reads, "city cache"), 1);
+    EXPECT_EQ(LogLinesWith(reads, ": read"), 1);
+    EXPECT_EQ(LogLinesWith(generates, "city cache"), 0);
+    const std::string trace = GameProcess::Read(generates.tracePath);
+    EXPECT_NE(trace.find("\"event\":\"call\""), std::string::npos) << "a call came";
+    EXPECT_EQ(Fnv1a(GameProcess::Read(writes.tracePath)), Fnv1a(trace))
+        << "traces " << writes.tracePath << " and " << generates.tracePath << " differ";
+    EXPECT_EQ(Fnv1a(GameProcess::Read(reads.tracePath)), Fnv1a(trace))
+        << "traces " << reads.tracePath << " and " << generates.tracePath << " differ";
 }
 
 // The trace, less what tells the two kinds of run apart on purpose: the multisampling the

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -28,7 +29,8 @@ public:
     };
 
     // Runs the game with `args` and waits for it. `extraEnvironment` entries ("NAME=value")
-    // are added to, or replace, the test's own environment.
+    // are added to, or replace, the test's own environment. The city's cache is the test
+    // process's own (the runs of one process share it), never the user's.
     static Result Run(const std::vector<std::string>& args,
                       const std::vector<std::string>& extraEnvironment = {}) {
         const std::string errorsPath = TempFile("stderr");
@@ -78,7 +80,20 @@ public:
     }
 
 private:
-    static std::vector<std::string> Environment(const std::vector<std::string>& extra) {
+    // Removed when the test process ends.
+    struct CacheFolder {
+        std::string path = ::testing::TempDir() + "citypatrol-" + std::to_string(::getpid()) + "-cache";
+        ~CacheFolder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+
+    static std::vector<std::string> Environment(std::vector<std::string> extra) {
+        static const CacheFolder cache;
+        const std::string cacheHome = "XDG_CACHE_HOME=";
+        const auto setsCache = [&](const std::string& x) { return x.rfind(cacheHome, 0) == 0; };
+        if (std::none_of(extra.begin(), extra.end(), setsCache)) extra.push_back(cacheHome + cache.path);
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
