@@ -92,20 +92,18 @@ void AddNote(std::vector<double>& loop, double start, double hz, double decay, d
     }
 }
 
-}  // namespace
-
-std::shared_ptr<AudioClip> AudioClipSynth::SirenWail() {
+std::shared_ptr<AudioClip> SynthSirenWail() {
     auto hz = [](double t) { return 950.0 - 450.0 * std::cos(kTwoPi * t / 4.0); };
     return Finish("siren_wail", SweepLoop(4.0, hz, {1.0, 0.0, 0.3, 0.0, 0.15}), 0.8);
 }
 
-std::shared_ptr<AudioClip> AudioClipSynth::SirenYelp() {
+std::shared_ptr<AudioClip> SynthSirenYelp() {
     auto hz = [](double t) { return 950.0 - 450.0 * std::cos(kTwoPi * t / 0.3); };
     return Finish("siren_yelp", SweepLoop(1.2, hz, {1.0, 0.0, 0.3, 0.0, 0.15}), 0.8);
 }
 
 // 55 Hz with firing pulses at 27.5 Hz: both fit the 2 s loop in whole cycles.
-std::shared_ptr<AudioClip> AudioClipSynth::EngineHum() {
+std::shared_ptr<AudioClip> SynthEngineHum() {
     std::vector<double> out(Frames(2.0));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = At(i);
@@ -115,7 +113,7 @@ std::shared_ptr<AudioClip> AudioClipSynth::EngineHum() {
     return Finish("engine_hum", std::move(out), 0.7);
 }
 
-std::shared_ptr<AudioClip> AudioClipSynth::Click() {
+std::shared_ptr<AudioClip> SynthClick() {
     Noise noise(0xC11C);
     std::vector<double> out(Frames(0.04));
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -125,7 +123,7 @@ std::shared_ptr<AudioClip> AudioClipSynth::Click() {
     return Finish("click", std::move(out), 0.8);
 }
 
-std::shared_ptr<AudioClip> AudioClipSynth::Crash() {
+std::shared_ptr<AudioClip> SynthCrash() {
     Noise noise(0xC2A5);
     std::vector<double> out(Frames(1.0));
     double rumble = 0.0;
@@ -140,7 +138,7 @@ std::shared_ptr<AudioClip> AudioClipSynth::Crash() {
     return Finish("crash", std::move(out), 0.9);
 }
 
-std::shared_ptr<AudioClip> AudioClipSynth::Horn() {
+std::shared_ptr<AudioClip> SynthHorn() {
     const double length = 0.6;
     std::vector<double> out(Frames(length));
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -152,7 +150,7 @@ std::shared_ptr<AudioClip> AudioClipSynth::Horn() {
     return Finish("horn", std::move(out), 0.8);
 }
 
-std::shared_ptr<AudioClip> AudioClipSynth::Coin() {
+std::shared_ptr<AudioClip> SynthCoin() {
     std::vector<double> out(Frames(0.4));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = At(i);
@@ -166,7 +164,7 @@ std::shared_ptr<AudioClip> AudioClipSynth::Coin() {
     return Finish("coin", std::move(out), 0.7);
 }
 
-std::shared_ptr<AudioClip> AudioClipSynth::Typing() {
+std::shared_ptr<AudioClip> SynthTyping() {
     Noise noise(0x7E7E);
     std::vector<double> out(Frames(0.5));
     // Uneven gaps, as a typist's are.
@@ -184,7 +182,7 @@ std::shared_ptr<AudioClip> AudioClipSynth::Typing() {
     return Finish("typing", std::move(out), 0.6);
 }
 
-std::shared_ptr<AudioClip> AudioClipSynth::Ring() {
+std::shared_ptr<AudioClip> SynthRing() {
     std::vector<double> out(Frames(2.0));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = At(i);
@@ -195,7 +193,7 @@ std::shared_ptr<AudioClip> AudioClipSynth::Ring() {
     return Finish("ring", std::move(out), 0.6);
 }
 
-std::shared_ptr<AudioClip> AudioClipSynth::Jingle() {
+std::shared_ptr<AudioClip> SynthJingle() {
     std::vector<double> out(Frames(1.2));
     const std::pair<double, double> notes[] = {
         {0.0, 523.25}, {0.12, 659.25}, {0.24, 783.99}, {0.36, 1046.5}};
@@ -209,7 +207,7 @@ std::shared_ptr<AudioClip> AudioClipSynth::Jingle() {
     return Finish("jingle", std::move(out), 0.7);
 }
 
-std::shared_ptr<AudioClip> AudioClipSynth::Water() {
+std::shared_ptr<AudioClip> SynthWater() {
     Noise noise(0x3A7E);
     std::vector<double> out(Frames(1.0));
     double fast = 0.0;
@@ -224,7 +222,7 @@ std::shared_ptr<AudioClip> AudioClipSynth::Water() {
 }
 
 // C, A minor, F, G at 120 beats a minute: a bass note a beat, chord tones an eighth apart.
-std::shared_ptr<AudioClip> AudioClipSynth::Music() {
+std::shared_ptr<AudioClip> SynthMusic() {
     struct Chord {
         double bass;
         double tones[3];
@@ -246,6 +244,64 @@ std::shared_ptr<AudioClip> AudioClipSynth::Music() {
         }
     }
     return Finish("music", std::move(out), 0.6);
+}
+
+// Each sound is made once and then shared by every source that plays it: clips never change,
+// and a city holds dozens of sources of the same few sounds.
+template <std::shared_ptr<AudioClip> (*Synth)()>
+std::shared_ptr<AudioClip> Shared() {
+    static const std::shared_ptr<AudioClip> clip = Synth();
+    return clip;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClipSynth::SirenWail() {
+    return Shared<SynthSirenWail>();
+}
+
+std::shared_ptr<AudioClip> AudioClipSynth::SirenYelp() {
+    return Shared<SynthSirenYelp>();
+}
+
+std::shared_ptr<AudioClip> AudioClipSynth::EngineHum() {
+    return Shared<SynthEngineHum>();
+}
+
+std::shared_ptr<AudioClip> AudioClipSynth::Click() {
+    return Shared<SynthClick>();
+}
+
+std::shared_ptr<AudioClip> AudioClipSynth::Crash() {
+    return Shared<SynthCrash>();
+}
+
+std::shared_ptr<AudioClip> AudioClipSynth::Horn() {
+    return Shared<SynthHorn>();
+}
+
+std::shared_ptr<AudioClip> AudioClipSynth::Coin() {
+    return Shared<SynthCoin>();
+}
+
+std::shared_ptr<AudioClip> AudioClipSynth::Typing() {
+    return Shared<SynthTyping>();
+}
+
+std::shared_ptr<AudioClip> AudioClipSynth::Ring() {
+    return Shared<SynthRing>();
+}
+
+std::shared_ptr<AudioClip> AudioClipSynth::Jingle() {
+    return Shared<SynthJingle>();
+}
+
+std::shared_ptr<AudioClip> AudioClipSynth::Water() {
+    return Shared<SynthWater>();
+}
+
+std::shared_ptr<AudioClip> AudioClipSynth::Music() {
+    return Shared<SynthMusic>();
 }
 
 namespace {
