@@ -24,6 +24,17 @@ bool BinaryReader::GetCount(std::size_t& count, std::size_t elementSize) {
     return true;
 }
 
+bool BinaryReader::Get(bool& value) {
+    std::uint8_t byte = 0;
+    if (!Get(byte)) return false;
+    if (byte > 1) {
+        failed_ = true;
+        return false;
+    }
+    value = byte == 1;
+    return true;
+}
+
 bool BinaryReader::Get(std::string& text) {
     std::size_t count = 0;
     if (!GetCount(count, 1)) return false;

@@ -24,6 +24,8 @@ public:
         return true;
     }
     bool Get(std::string& text);
+    // A byte that must be 0 or 1: any other is no bool, and loading it as one is undefined.
+    bool Get(bool& value);
     template <class T>
         requires std::is_trivially_copyable_v<T>
     bool Get(std::vector<T>& values) {
