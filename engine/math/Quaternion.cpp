@@ -43,8 +43,10 @@ Quaternion Quaternion::AngleAxis(float angleDeg, const Vector3& axis) {
     const Vector3 n = axis.normalized();
     if (n == Vector3::zero()) return identity();
     const float half = angleDeg * Mathf::Deg2Rad * 0.5f;
-    const float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+    // Both are exact at zero (the sign of a zero kept): Euler's unturned axes skip the calls.
+    const float s = half == 0.0f ? half : std::sin(half);
+    const float c = half == 0.0f ? 1.0f : std::cos(half);
+    return {n.x * s, n.y * s, n.z * s, c};
 }
 
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
