@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "engine/audio/StderrCapture.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -38,7 +39,11 @@ AudioDevice::~AudioDevice() = default;
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& name) {
     auto handles = std::make_unique<Handles>();
+    // OpenAL and the system's sound libraries print straight onto the console while they look
+    // for a card (on a machine without one, a dozen lines); those belong in the log.
+    StderrCapture captured;
     handles->device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
+    for (const std::string& line : captured.Release()) Debug::Log("Audio: " + line);
     if (handles->device == nullptr) {
         Debug::Log(name.empty() ? "Audio: no sound device, playing silently"
                                 : "Audio: no sound device \"" + name + "\", playing silently");
