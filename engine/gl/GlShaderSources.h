@@ -14,6 +14,11 @@ inline std::string Source(std::initializer_list<const char*> parts) {
     return source;
 }
 
+// Put first, it builds the lowest preset's variant of a program: light, fog and the
+// reflection's colour worked out per vertex, so a pixel costs a texture read and two blends (a
+// software rasterizer pays for every branch of a shader, taken or not).
+inline constexpr const char* kVertexLit = "#define VERTEX_LIT\n";
+
 inline constexpr const char* kMainVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -29,6 +34,16 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vVertexLight;
+#ifdef VERTEX_LIT
+uniform int uLit;
+uniform int uVertexColors;
+uniform int uReflect;
+uniform float uReflectivity;
+uniform samplerCube uCube;
+out vec3 vReflection;
+out float vReflectivity;
+out float vFog;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
@@ -36,6 +51,17 @@ void main() {
     vUv = aUv * uMainST.xy + uMainST.zw;
     vColor = aColor;
     vVertexLight = sunLight(vNormal);
+#ifdef VERTEX_LIT
+    if (uVertexColors == 0) vColor = vec4(1.0);
+    if (uLit == 0) vVertexLight = vec3(1.0);
+    vReflection = vec3(0.0);
+    vReflectivity = 0.0;
+    if (uReflect != 0) {
+        vReflection = texture(uCube, reflect(normalize(world.xyz - uCameraPos), vNormal)).rgb;
+        vReflectivity = uReflectivity;
+    }
+    vFog = fogFactor(world.xyz);
+#endif
     gl_Position = uViewProj * world;
     if (uBackground != 0) gl_Position.z = gl_Position.w;
 }
@@ -47,8 +73,9 @@ uniform int uFogMode;
 uniform vec3 uFogParams;
 uniform vec3 uFogColor;
 uniform vec3 uCameraPos;
-vec3 applyFog(vec3 color, vec3 worldPos) {
-    if (uFog == 0) return color;
+// 1 where the fog leaves a colour as it is, 0 where the fog's colour covers it.
+float fogFactor(vec3 worldPos) {
+    if (uFog == 0) return 1.0;
     float d = length(worldPos - uCameraPos);
     float f;
     if (uFogMode == 0) {
@@ -60,7 +87,10 @@ vec3 applyFog(vec3 color, vec3 worldPos) {
         float x = uFogParams.x * d;
         f = exp(-x * x);
     }
-    return mix(uFogColor, color, f);
+    return f;
+}
+vec3 applyFog(vec3 color, vec3 worldPos) {
+    return uFog == 0 ? color : mix(uFogColor, color, fogFactor(worldPos));
 }
 )";
 
@@ -79,7 +109,6 @@ uniform samplerCube uCube;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform int uLit;
-uniform int uVertexLit;
 uniform int uVertexColors;
 uniform int uReflect;
 uniform float uReflectivity;
@@ -90,14 +119,22 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vVertexLight;
 out vec4 oColor;
+#ifdef VERTEX_LIT
+in vec3 vReflection;
+in float vReflectivity;
+in float vFog;
+void main() {
+    vec4 c = texture(uMainTex, vUv) * uColor * vColor;
+    if (c.a < uCutoff) discard;
+    c.rgb = mix(c.rgb * vVertexLight, vReflection, vReflectivity) + uEmission;
+    oColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
+}
+#else
 void main() {
     vec4 c = texture(uMainTex, vUv) * uColor;
     if (uVertexColors != 0) c *= vColor;
     if (c.a < uCutoff) discard;
-    // Per-vertex lighting needs no normal here.
-    if (uLit != 0) {
-        c.rgb *= uVertexLit != 0 ? vVertexLight : sunLight(normalize(vNormal));
-    }
+    if (uLit != 0) c.rgb *= sunLight(normalize(vNormal));
     if (uReflect != 0) {
         vec3 n = normalize(vNormal);
         vec3 view = normalize(vWorldPos - uCameraPos);
@@ -106,6 +143,7 @@ void main() {
     c.rgb += uEmission;
     oColor = vec4(applyFog(c.rgb, vWorldPos), c.a);
 }
+#endif
 )";
 
 inline constexpr const char* kSkyVertex = R"(
@@ -147,6 +185,9 @@ out vec3 vNormal;
 out vec2 vControlUv;
 out vec2 vLocal;
 out vec3 vVertexLight;
+#ifdef VERTEX_LIT
+out float vFog;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
@@ -154,18 +195,23 @@ void main() {
     vControlUv = aUv;
     vLocal = aPosition.xz;
     vVertexLight = sunLight(normalize(aNormal));
+#ifdef VERTEX_LIT
+    vFog = fogFactor(world.xyz);
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
 // What both terrain fragment programs take from the terrain's vertex program.
 inline constexpr const char* kTerrainFragmentInputs = R"(
-uniform int uVertexLit;
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vControlUv;
 in vec2 vLocal;
 in vec3 vVertexLight;
+#ifdef VERTEX_LIT
+in float vFog;
+#endif
 out vec4 oColor;
 )";
 
@@ -187,12 +233,6 @@ uniform int uLayerCount;
 uniform float uBasemapDistance;
 uniform float uDetailDistance;
 uniform float uDetailDensity;
-// The lowest preset's ground: the layers' average colours, lit per vertex, no texture reads but
-// the splat map's.
-vec3 vertexLitGround(vec4 w) {
-    vec3 c = uAverage0 * w.r + uAverage1 * w.g + uAverage2 * w.b + uAverage3 * w.a;
-    return c / max(w.r + w.g + w.b + w.a, 0.001) * vVertexLight;
-}
 vec3 layer(sampler2D tex, vec4 tile, vec3 average, float far) {
     vec3 near = texture(tex, vLocal / tile.xy + tile.zw).rgb;
     return mix(near, average, far);
@@ -200,10 +240,6 @@ vec3 layer(sampler2D tex, vec4 tile, vec3 average, float far) {
 float hash(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
     vec4 w = texture(uControl, vControlUv);
-    if (uVertexLit != 0) {
-        oColor = vec4(applyFog(vertexLitGround(w), vWorldPos), 1.0);
-        return;
-    }
     float d = length(vWorldPos - uCameraPos);
     float far = uBasemapDistance > 0.0 ? smoothstep(uBasemapDistance * 0.8, uBasemapDistance, d) : 1.0;
     vec3 c = vec3(0.5);
@@ -303,14 +339,18 @@ void main() {
 }
 )";
 
-// A terrain tile beyond the splat layers' reach: its baked colour picture, lit and fogged.
+// A terrain tile beyond the splat layers' reach, or any tile at the lowest preset: its baked
+// colour picture (the layers' averages), lit and fogged.
 inline constexpr const char* kTerrainBakedFragment = R"(
 uniform sampler2D uBaked;
 uniform vec4 uBakedRect;
 void main() {
     vec3 c = texture(uBaked, vControlUv * uBakedRect.xy + uBakedRect.zw).rgb;
-    c *= uVertexLit != 0 ? vVertexLight : sunLight(normalize(vNormal));
-    oColor = vec4(applyFog(c, vWorldPos), 1.0);
+#ifdef VERTEX_LIT
+    oColor = vec4(mix(uFogColor, c * vVertexLight, vFog), 1.0);
+#else
+    oColor = vec4(applyFog(c * sunLight(normalize(vNormal)), vWorldPos), 1.0);
+#endif
 }
 )";
 

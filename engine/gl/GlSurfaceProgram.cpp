@@ -13,10 +13,14 @@
 namespace engine {
 namespace {
 
-const std::string& FragmentSource() {
-    static const std::string source =
-        glsl::Source({glsl::kFogFunction, glsl::kSunLightFunction, glsl::kMainFragment});
-    return source;
+// The lowest preset's variant defines VERTEX_LIT before anything else.
+std::string VertexSource(const char* variant) {
+    return glsl::Source({variant, glsl::kFogFunction, glsl::kSunLightFunction, glsl::kMainVertex});
+}
+
+std::string FragmentSource(const char* variant) {
+    return glsl::Source(
+        {variant, glsl::kFogFunction, glsl::kSunLightFunction, glsl::kMainFragment});
 }
 
 void ApplyBlend(BlendMode mode) {
@@ -43,11 +47,14 @@ void ApplyBlend(BlendMode mode) {
 }  // namespace
 
 GlSurfaceProgram::GlSurfaceProgram()
-    : program_("surface", glsl::Source({glsl::kSunLightFunction, glsl::kMainVertex}).c_str(),
-               FragmentSource().c_str()) {
-    program_.Use();
-    program_.Set("uMainTex", 0);
-    program_.Set("uCube", 1);
+    : forward_("surface", VertexSource("").c_str(), FragmentSource("").c_str()),
+      vertexLit_("vertex-lit surface", VertexSource(glsl::kVertexLit).c_str(),
+                 FragmentSource(glsl::kVertexLit).c_str()) {
+    for (GlProgram* program : {&forward_, &vertexLit_}) {
+        program->Use();
+        program->Set("uMainTex", 0);
+        program->Set("uCube", 1);
+    }
 }
 
 void GlSurfaceProgram::ApplyFrame(GlProgram& program, const GlFrame& frame) {
@@ -73,25 +80,25 @@ void GlSurfaceProgram::ApplyFrame(GlProgram& program, const GlFrame& frame) {
 }
 
 void GlSurfaceProgram::BeginFrame(const GlFrame& frame) {
-    program_.Use();
-    ApplyFrame(program_, frame);
-    program_.Set("uVertexLit", frame.vertexLit ? 1 : 0);
+    program_ = frame.vertexLit ? &vertexLit_ : &forward_;
+    program_->Use();
+    ApplyFrame(*program_, frame);
 }
 
 void GlSurfaceProgram::SetMaterial(const Material& material, GlTextureCache& textures) {
     const ShaderFeatures& f = material.shader()->features();
     const Vector2 scale = material.mainTextureScale(), offset = material.mainTextureOffset();
-    program_.Set("uMainST", Color(scale.x, scale.y, offset.x, offset.y));
-    program_.Set("uColor", material.color());
+    program_->Set("uMainST", Color(scale.x, scale.y, offset.x, offset.y));
+    program_->Set("uColor", material.color());
     const Color emission = material.GetColor("_EmissionColor");
-    program_.Set("uEmission", Vector3(emission.r, emission.g, emission.b));
-    program_.Set("uLit", f.lit ? 1 : 0);
-    program_.Set("uVertexColors", f.vertexColors ? 1 : 0);
-    program_.Set("uCutoff", material.HasFloat("_Cutoff") ? material.GetFloat("_Cutoff") : -1.0f);
+    program_->Set("uEmission", Vector3(emission.r, emission.g, emission.b));
+    program_->Set("uLit", f.lit ? 1 : 0);
+    program_->Set("uVertexColors", f.vertexColors ? 1 : 0);
+    program_->Set("uCutoff", material.HasFloat("_Cutoff") ? material.GetFloat("_Cutoff") : -1.0f);
     const auto& cube = material.GetTexture("_Cube");
     const bool reflect = f.reflective && cube && cube->dimension() == TextureDimension::Cube;
-    program_.Set("uReflect", reflect ? 1 : 0);
-    program_.Set("uReflectivity",
+    program_->Set("uReflect", reflect ? 1 : 0);
+    program_->Set("uReflectivity",
                  material.HasFloat("_Reflectivity") ? material.GetFloat("_Reflectivity") : 0.35f);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_CUBE_MAP, reflect ? textures.Get(cube.get()) : 0);
@@ -100,7 +107,7 @@ void GlSurfaceProgram::SetMaterial(const Material& material, GlTextureCache& tex
     const bool flat = main && main->dimension() == TextureDimension::Tex2D;
     glBindTexture(GL_TEXTURE_2D, flat ? textures.Get(main.get()) : textures.white());
     ApplyBlend(f.blend);
-    program_.Set("uBackground", f.background ? 1 : 0);
+    program_->Set("uBackground", f.background ? 1 : 0);
     glDepthFunc(f.background ? GL_LEQUAL : GL_LESS);
     if (f.background) glDepthMask(GL_FALSE);
     if (f.cullBack) {
@@ -109,40 +116,41 @@ void GlSurfaceProgram::SetMaterial(const Material& material, GlTextureCache& tex
         glDisable(GL_CULL_FACE);
     }
     if (!f.fog)
-        program_.Set("uFog", 0);
+        program_->Set("uFog", 0);
     else
-        program_.Set("uFog", RenderSettings::fog ? 1 : 0);
+        program_->Set("uFog", RenderSettings::fog ? 1 : 0);
 }
 
 void GlSurfaceProgram::SetModel(const Matrix4x4& model) {
-    program_.Set("uModel", model);
+    program_->Set("uModel", model);
     Matrix4x4 normal = model.inverse();
     Matrix4x4 transposed;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) transposed.at(r, c) = normal.at(c, r);
     }
-    program_.Set("uNormalMatrix", transposed);
+    program_->Set("uNormalMatrix", transposed);
 }
 
 void GlSurfaceProgram::SetMainTexture(GLuint texture) {
-    program_.Set("uMainST", Color(1, 1, 0, 0));
+    program_->Set("uMainST", Color(1, 1, 0, 0));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 void GlSurfaceProgram::SetOverlay(GLuint texture, const Matrix4x4& viewProjection) {
-    program_.Use();
-    program_.Set("uViewProj", viewProjection);
+    program_ = &forward_;
+    program_->Use();
+    program_->Set("uViewProj", viewProjection);
     SetModel(Matrix4x4::identity());
-    program_.Set("uMainST", Color(1, 1, 0, 0));
-    program_.Set("uColor", Color::white());
-    program_.Set("uEmission", Vector3());
-    program_.Set("uLit", 0);
-    program_.Set("uVertexColors", 1);
-    program_.Set("uCutoff", -1.0f);
-    program_.Set("uReflect", 0);
-    program_.Set("uBackground", 0);
-    program_.Set("uFog", 0);
+    program_->Set("uMainST", Color(1, 1, 0, 0));
+    program_->Set("uColor", Color::white());
+    program_->Set("uEmission", Vector3());
+    program_->Set("uLit", 0);
+    program_->Set("uVertexColors", 1);
+    program_->Set("uCutoff", -1.0f);
+    program_->Set("uReflect", 0);
+    program_->Set("uBackground", 0);
+    program_->Set("uFog", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     ApplyBlend(BlendMode::Alpha);

@@ -15,13 +15,14 @@ struct GlFrame {
     bool vertexLit = false;
 };
 
-// The program that draws meshes, sprites, particles, flares and the UI, switched per material
-// by uniforms (lit or not, texture, vertex colours, reflection, emission, fog, blending).
+// The programs that draw meshes, sprites, particles, flares and the UI, switched per material
+// by uniforms (lit or not, texture, vertex colours, reflection, emission, fog, blending): one
+// for the forward path, one lit per vertex; the UI is always drawn by the forward one.
 class GlSurfaceProgram {
 public:
     GlSurfaceProgram();
 
-    bool valid() const { return program_.valid(); }
+    bool valid() const { return forward_.valid() && vertexLit_.valid(); }
     // Light, fog and camera uniforms on any program that declares them.
     static void ApplyFrame(GlProgram& program, const GlFrame& frame);
 
@@ -35,7 +36,9 @@ public:
     void SetOverlay(GLuint texture, const Matrix4x4& viewProjection);
 
 private:
-    GlProgram program_;
+    GlProgram forward_;
+    GlProgram vertexLit_;
+    GlProgram* program_ = &forward_;  // the one of the frame's rendering path
 };
 
 }  // namespace engine

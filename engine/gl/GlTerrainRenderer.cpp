@@ -13,13 +13,14 @@
 namespace engine {
 namespace {
 
-std::string VertexSource() {
-    return glsl::Source({glsl::kSunLightFunction, glsl::kTerrainVertex});
+// The lowest preset's variant defines VERTEX_LIT before anything else.
+std::string VertexSource(const char* variant = "") {
+    return glsl::Source({variant, glsl::kFogFunction, glsl::kSunLightFunction, glsl::kTerrainVertex});
 }
 
-std::string FragmentSource(const char* body) {
-    return glsl::Source(
-        {glsl::kFogFunction, glsl::kSunLightFunction, glsl::kTerrainFragmentInputs, body});
+std::string FragmentSource(const char* body, const char* variant = "") {
+    return glsl::Source({variant, glsl::kFogFunction, glsl::kSunLightFunction,
+                         glsl::kTerrainFragmentInputs, body});
 }
 
 // Coarser meshes for the larger pixel errors the low quality presets ask for.
@@ -41,15 +42,19 @@ GlTerrainRenderer::GlTerrainRenderer(GlMeshCache& meshes, GlTextureCache& textur
       textures_(textures),
       splat_("terrain", VertexSource().c_str(), FragmentSource(glsl::kTerrainFragment).c_str()),
       baked_("terrain far", VertexSource().c_str(),
-             FragmentSource(glsl::kTerrainBakedFragment).c_str()) {
+             FragmentSource(glsl::kTerrainBakedFragment).c_str()),
+      bakedVertexLit_("terrain vertex-lit", VertexSource(glsl::kVertexLit).c_str(),
+                      FragmentSource(glsl::kTerrainBakedFragment, glsl::kVertexLit).c_str()) {
     splat_.Use();
     splat_.Set("uControl", 0);
     splat_.Set("uLayer0", 1);
     splat_.Set("uLayer1", 2);
     splat_.Set("uLayer2", 3);
     splat_.Set("uLayer3", 4);
-    baked_.Use();
-    baked_.Set("uBaked", 0);
+    for (GlProgram* program : {&baked_, &bakedVertexLit_}) {
+        program->Use();
+        program->Set("uBaked", 0);
+    }
 }
 
 void GlTerrainRenderer::Refresh(const TerrainData& data, int step, Entry& entry) {
@@ -102,7 +107,6 @@ void GlTerrainRenderer::UseSplat(const Terrain& terrain, const Entry& entry, con
     splat_.Set("uBasemapDistance", fadeEnd);
     splat_.Set("uDetailDistance", terrain.detailObjectDistance());
     splat_.Set("uDetailDensity", terrain.detailObjectDensity());
-    splat_.Set("uVertexLit", frame.vertexLit ? 1 : 0);
     static constexpr const char* kTiles[] = {"uTile0", "uTile1", "uTile2", "uTile3"};
     static constexpr const char* kAverages[] = {"uAverage0", "uAverage1", "uAverage2", "uAverage3"};
     glActiveTexture(GL_TEXTURE0);
@@ -121,12 +125,13 @@ void GlTerrainRenderer::UseSplat(const Terrain& terrain, const Entry& entry, con
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlTerrainRenderer::UseBaked(const Terrain& terrain, const GlFrame& frame) {
-    baked_.Use();
-    GlSurfaceProgram::ApplyFrame(baked_, frame);
-    baked_.Set("uVertexLit", frame.vertexLit ? 1 : 0);
-    baked_.Set("uModel",
-               Matrix4x4::TRS(terrain.GetPosition(), Quaternion::identity(), Vector3::one()));
+GlProgram& GlTerrainRenderer::UseBaked(const Terrain& terrain, const GlFrame& frame) {
+    GlProgram& program = frame.vertexLit ? bakedVertexLit_ : baked_;
+    program.Use();
+    GlSurfaceProgram::ApplyFrame(program, frame);
+    program.Set("uModel",
+                Matrix4x4::TRS(terrain.GetPosition(), Quaternion::identity(), Vector3::one()));
+    return program;
 }
 
 void GlTerrainRenderer::DrawTile(const TerrainTiles::Tile& tile) {
@@ -142,10 +147,11 @@ int GlTerrainRenderer::Draw(const Terrain& terrain, const GlFrame& frame) {
     Refresh(*data, StepFor(terrain.heightmapPixelError()), entry);
 
     // The layers fade to their averages by `fadeEnd`; tiles wholly beyond it, and beyond the
-    // grass speckle, look the same with their baked colour.
+    // grass speckle, look the same with their baked colour. Lit per vertex the ground is the
+    // layers' averages everywhere, which is what the baked pictures hold.
     const float fadeEnd = std::min(terrain.basemapDistance(), kSplatDistance);
     const float detail = terrain.detailObjectDensity() > 0.0f ? terrain.detailObjectDistance() : 0.0f;
-    const float splatReach = std::max(fadeEnd, detail);
+    const float splatReach = frame.vertexLit ? 0.0f : std::max(fadeEnd, detail);
     const Frustum frustum(frame.viewProjection);
     const Vector3 origin = terrain.GetPosition();
     std::vector<std::pair<float, const TerrainTiles::Tile*>> near, far;
@@ -163,11 +169,11 @@ int GlTerrainRenderer::Draw(const Terrain& terrain, const GlFrame& frame) {
     glEnable(GL_CULL_FACE);
     if (!near.empty()) UseSplat(terrain, entry, frame, fadeEnd);
     for (const auto& [distance, tile] : near) DrawTile(*tile);
-    if (!far.empty()) UseBaked(terrain, frame);
+    GlProgram* baked = far.empty() ? nullptr : &UseBaked(terrain, frame);
     for (const auto& [distance, tile] : far) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(tile->colour.get()));
-        baked_.Set("uBakedRect", tile->colourRect);
+        baked->Set("uBakedRect", tile->colourRect);
         DrawTile(*tile);
     }
     glBindVertexArray(0);

@@ -21,7 +21,8 @@ class Texture2D;
 // Draws terrains tile by tile (coarser meshes for larger pixel errors), skipping the tiles
 // outside the view. Near the camera up to four splat layers blend by the splat map, fading to
 // the layers' average colours, with a grass speckle within the detail distance; beyond, a tile
-// shows its baked colour picture, one texture read a pixel instead of five and no speckle.
+// shows its baked colour picture, one texture read a pixel instead of five and no speckle; lit
+// per vertex, every tile does.
 class GlTerrainRenderer {
 public:
     static constexpr int kMaxLayers = TerrainTiles::kMaxLayers;
@@ -31,7 +32,7 @@ public:
 
     GlTerrainRenderer(GlMeshCache& meshes, GlTextureCache& textures);
 
-    bool valid() const { return splat_.valid() && baked_.valid(); }
+    bool valid() const { return splat_.valid() && baked_.valid() && bakedVertexLit_.valid(); }
     // Returns the draw calls made.
     int Draw(const Terrain& terrain, const GlFrame& frame);
     // Drops the meshes and splat textures of terrains that no longer run.
@@ -48,13 +49,14 @@ private:
     };
     void Refresh(const TerrainData& data, int step, Entry& entry);
     void UseSplat(const Terrain& terrain, const Entry& entry, const GlFrame& frame, float fadeEnd);
-    void UseBaked(const Terrain& terrain, const GlFrame& frame);
+    GlProgram& UseBaked(const Terrain& terrain, const GlFrame& frame);
     void DrawTile(const TerrainTiles::Tile& tile);
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
     GlProgram splat_;
     GlProgram baked_;
+    GlProgram bakedVertexLit_;
     std::unordered_map<const TerrainData*, Entry> entries_;
     bool warnedLayers_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -107,6 +108,20 @@ const Case kCases[] = {
          Shape(MeshBuilder::Quad(40, 40), sky, {0, 0, 3});
      },
      {{{0.3f, 0.5f}, Color::red(), 0.02f}, {{0.8f, 0.5f}, Color::blue(), 0.02f}}},
+    {"lit faces show the ambient plus the sun by its angle",
+     [](Camera&) {
+         auto* sun = GameObject::Create("sun")->AddComponent<Light>();
+         sun->transform()->SetRotation(Quaternion::Euler(0, 45, 0));  // square onto the left face
+         sun->SetIntensity(0.5f);
+         RenderSettings::ambientLight = Color(0.1f, 0.1f, 0.1f);
+         auto white = std::make_shared<Material>();
+         white->SetColor(Color::white());
+         Shape(MeshBuilder::Box(), white, {0, 0, 6}, {2, 2, 2})
+             ->transform()
+             ->SetRotation(Quaternion::Euler(0, 45, 0));
+     },
+     {{{0.45f, 0.5f}, Color(0.6f, 0.6f, 0.6f), 0.02f},
+      {{0.55f, 0.5f}, Color(0.1f, 0.1f, 0.1f), 0.02f}}},
     {"emission glows without light",
      [](Camera&) {
          auto lamp = std::make_shared<Material>();
@@ -191,14 +206,18 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class FeatureTest : public test::GlFixture, public ::testing::WithParamInterface<Case> {};
+// Every case drawn by the forward path and lit per vertex (the lowest preset's programs): the
+// scenes are made of flat faces and uniform colours, so both must give the same pictures.
+class FeatureTest : public test::GlFixture,
+                    public ::testing::WithParamInterface<std::tuple<Case, RenderingPath>> {};
 
 TEST_P(FeatureTest, DrawsAsExpected) {
-    const Case& c = GetParam();
+    const auto& [c, path] = GetParam();
     GameObject* cam = GameObject::Create("camera");
     auto* camera = cam->AddComponent<Camera>();
     camera->SetClearFlags(CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(Color::black());
+    camera->SetRenderingPath(path);
     c.build(*camera);
     runtime_->RunFrames(2);
     const auto frame = Frame();
@@ -212,12 +231,16 @@ TEST_P(FeatureTest, DrawsAsExpected) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Gl, FeatureTest, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name;
-    for (const char ch : std::string(info.param.name))
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(
+    Gl, FeatureTest,
+    ::testing::Combine(::testing::ValuesIn(kCases),
+                       ::testing::Values(RenderingPath::Forward, RenderingPath::VertexLit)),
+    [](const auto& info) {
+        std::string name;
+        for (const char ch : std::string(std::get<0>(info.param).name))
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name + (std::get<1>(info.param) == RenderingPath::VertexLit ? "_vertex_lit" : "");
+    });
 
 }  // namespace
 }  // namespace engine
