@@ -86,7 +86,7 @@ void PauseDialogBuilder::BuildOptions(GameObject* panel, PauseGui* pause) {
     pause->textQuality = W::Field(panel, "QualityText", {optionX, -70.0f}, {260.0f, 34.0f}, 20);
     pause->sliderQuality = QualitySlider(panel);
     pause->sliderQuality->onValueChanged.AddListener([pause](float) { pause->onClick_Quality(); });
-    W::Button(panel, "PauseControls", {optionX, -160.0f}, {230.0f, 40.0f}, "pause.controls",
+    W::Button(panel, "PauseControls", {optionX, -168.0f}, {230.0f, 36.0f}, "pause.controls",
               [pause] { pause->onClick_Controls(); });
 }
 
