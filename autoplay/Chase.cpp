@@ -57,6 +57,12 @@ std::optional<Chase::Plan> Chase::FollowTracks(const CarView& car, float endKmh)
     return Plan{steer.aim, steer.kmh, false};
 }
 
+float Chase::TracksLimit(const CarView& car, float endKmh) const {
+    const std::optional<Route> route = tracks_.From(car.position);
+    if (!route) return 1e6f;
+    return Navigator::Along(*route, route->Progress(car.position, 0.0f), car, 1e6f, endKmh).kmh;
+}
+
 Chase::Plan Chase::Pursue(const CarView& car, const Vector3& suspect, float dt) {
     const Vector3 to = suspect - car.position;
     const float distance = PlaneGeometry::FlatDistance(car.position, suspect);
@@ -76,7 +82,15 @@ Chase::Plan Chase::Pursue(const CarView& car, const Vector3& suspect, float dt) 
         const bool sameWay =
             suspectKmh < slowSuspectKmh ||
             Vector3::Dot(suspectVelocity.normalized(), car.forward) > sameWayCosine;
-        if (sameWay) return {ahead, suspectKmh + closingKmh, true};
+        if (sameWay) {
+            // Along its tracks, arriving at its back at its own speed, so the car bumps it
+            // and stays on it instead of bouncing off; and where it has just turned, slowing
+            // for the turn rather than running wide off its back.
+            const float pushKmh = suspectKmh + closingKmh;
+            const float bends = TracksLimit(car, suspectKmh);
+            if (bends >= pushKmh) return {ahead, pushKmh, true};
+            return {ahead, std::max(bends, suspectKmh), false};
+        }
         return {ahead, suspectKmh + approachKmh, false};
     }
     // Along the roads as fast as they allow to where the suspect is (not where it may go: it

@@ -27,6 +27,8 @@ public:
 
 private:
     std::optional<Plan> FollowTracks(const CarView& car, float endKmh);
+    // The speed the suspect's tracks ahead of the car allow, arriving at `endKmh`.
+    float TracksLimit(const CarView& car, float endKmh) const;
     Plan Pursue(const CarView& car, const engine::Vector3& suspect, float dt);
     Plan Wander(const CarView& car, float dt);
     void PickDestination(const CarView& car);
