@@ -21,7 +21,7 @@ using engine::GameObject;
 
 namespace {
 
-// The scenes of the game; those not built yet are skipped.
+// Every scene the game registers (app/GameContent.cpp); a new scene belongs here too.
 constexpr const char* gameScenes[] = {"health", "Menu", "Garage", "FreeFlight", "Main", "Stage"};
 // The customer-service dialog's title is the SDK's own, in Chinese on every channel.
 constexpr const char* serviceTitle = "客服邮箱";
@@ -66,7 +66,8 @@ protected:
     }
     void VisitScenes(bool english) {
         for (const char* scene : gameScenes) {
-            if (!engine::SceneManager::HasScene(scene)) continue;
+            // A renamed scene must not drop out of the check unnoticed.
+            ASSERT_TRUE(engine::SceneManager::HasScene(scene)) << scene;
             runtime.LoadSceneNow(scene);
             // Long enough for the city's first call to come up with its texts.
             for (double t = 0.0; t < 13.0; t += 0.5) {
