@@ -2,21 +2,17 @@
 // FreeFlight`), the slices an asynchronous load spreads over frames behind the menu's loading
 // panel, and the way a player goes, menu -> Play -> Go -> a playable city, headless and with an
 // offscreen GL window. Wall-clock figures of a shared machine: the ratios are what to compare.
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "bench/support/BenchGame.h"
 #include "core/Config.h"
-#include "engine/core/Application.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -41,11 +37,6 @@ double Since(Clock::time_point start) {
 // A fresh process as far as the game goes, the city already generated (the first load of a
 // process also generates it; every later one finds it).
 bool Prepare(engine::Runtime& runtime, bool windowed) {
-    // The notification schedule and painted bodies go to a folder of the bench's own.
-    static const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("citypatrol-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    engine::Application::SetPersistentDataPath(data.string());
     BenchGame::Reset();
     BenchGame::RegisterCity();
     RegisterMenuContent();

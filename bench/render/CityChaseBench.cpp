@@ -42,6 +42,7 @@ void SetPreset(int quality) {
 }
 
 void CityChaseFrame(benchmark::State& state) {
+    BenchGame::UseOwnDataFolder();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Debug::SetQuiet(true);
     engine::PlayerPrefs::DeleteAll();

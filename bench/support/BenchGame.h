@@ -1,10 +1,15 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/Config.h"
 #include "core/CoreContent.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
@@ -23,8 +28,19 @@ class BenchGame {
 public:
     BenchGame() = delete;
 
-    // A quiet log, an empty save, the play settings at their defaults, 1280 x 720 at 320 dpi.
+    // The notification schedule and painted bodies are files: they go to a folder of the
+    // bench's own, not where the bench was started.
+    static void UseOwnDataFolder() {
+        static const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                                  ("citypatrol-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(data);
+        engine::Application::SetPersistentDataPath(data.string());
+    }
+
+    // A quiet log, an empty save in the bench's own folder, the play settings at their
+    // defaults, 1280 x 720 at 320 dpi.
     static void Reset() {
+        UseOwnDataFolder();
         engine::Debug::SetQuiet(true);
         engine::PlayerPrefs::DeleteAll();
         Config::Reset();
