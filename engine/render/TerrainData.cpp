@@ -89,10 +89,10 @@ void TerrainData::SetAlphamapResolution(int resolution) {
 }
 
 void TerrainData::ResetAlphamaps() {
-    alphamaps_ = AlphamapArray(alphamapResolution_, alphamapResolution_, alphamapLayers());
+    alphamaps_.assign(static_cast<std::size_t>(alphamapResolution_) * alphamapResolution_ * layers_.size(), 0);
     if (alphamapLayers() > 0) {
         for (int z = 0; z < alphamapResolution_; ++z) {
-            for (int x = 0; x < alphamapResolution_; ++x) alphamaps_.at(z, x, 0) = 1.0f;
+            for (int x = 0; x < alphamapResolution_; ++x) alphamaps_[AlphaIndex(x, z, 0)] = 255;
         }
     }
     alphamapVersion_ = NextVersion();
@@ -107,7 +107,7 @@ AlphamapArray TerrainData::GetAlphamaps(int x, int z, int width, int height) con
     for (int j = 0; j < height; ++j) {
         for (int i = 0; i < width; ++i) {
             for (int l = 0; l < alphamapLayers(); ++l)
-                out.at(j, i, l) = alphamaps_.at(z + j, x + i, l);
+                out.at(j, i, l) = alphamaps_[AlphaIndex(x + i, z + j, l)] / 255.0f;
         }
     }
     return out;
@@ -127,8 +127,9 @@ bool TerrainData::SetAlphamaps(int x, int z, const AlphamapArray& weights) {
         for (int i = 0; i < weights.width(); ++i) {
             for (int l = 0; l < alphamapLayers(); ++l) {
                 const float w = weights.at(j, i, l);
-                alphamaps_.at(z + j, x + i, l) =
-                    std::isfinite(w) ? std::clamp(w, 0.0f, 1.0f) : 0.0f;
+                const float kept = std::isfinite(w) ? std::clamp(w, 0.0f, 1.0f) : 0.0f;
+                alphamaps_[AlphaIndex(x + i, z + j, l)] =
+                    static_cast<std::uint8_t>(std::lround(kept * 255.0f));
             }
         }
     }
@@ -140,7 +141,7 @@ float TerrainData::GetAlphamap(int x, int z, int layer) const {
     if (layer < 0 || layer >= alphamapLayers()) return 0.0f;
     x = std::clamp(x, 0, alphamapResolution_ - 1);
     z = std::clamp(z, 0, alphamapResolution_ - 1);
-    return alphamaps_.at(z, x, layer);
+    return alphamaps_[AlphaIndex(x, z, layer)] / 255.0f;
 }
 
 }  // namespace engine

@@ -43,7 +43,9 @@ public:
     int alphamapResolution() const { return alphamapResolution_; }
     // Resolution 1..4096; the splat map is reset to the first layer everywhere.
     void SetAlphamapResolution(int resolution);
-    // A copy of a block of the splat map, [z][x][layer]; clamped to the map.
+    // A copy of a block of the splat map, [z][x][layer]; clamped to the map. Weights are kept
+    // in steps of 1/255, as the splat texture that draws them holds them (a quarter of the
+    // memory of floats: the city's map is 4 MB instead of 16).
     AlphamapArray GetAlphamaps(int x, int z, int width, int height) const;
     // Writes a block at (x, z); a block that does not fit or has the wrong layer count is refused.
     bool SetAlphamaps(int x, int z, const AlphamapArray& weights);
@@ -59,6 +61,9 @@ public:
 
 private:
     void ResetAlphamaps();
+    std::size_t AlphaIndex(int x, int z, int layer) const {
+        return (static_cast<std::size_t>(z) * alphamapResolution_ + x) * layers_.size() + layer;
+    }
     // Process-wide, so data replaced at the same address never repeats a version.
     static std::uint64_t NextVersion() { return ++versionCounter_; }
     static inline std::uint64_t versionCounter_ = 0;
@@ -69,7 +74,7 @@ private:
     std::vector<float> heights_;
     int alphamapResolution_ = 16;
     std::vector<TerrainLayer> layers_;
-    AlphamapArray alphamaps_;
+    std::vector<std::uint8_t> alphamaps_;  // [z][x][layer], weight × 255
     std::uint64_t heightsVersion_ = NextVersion();
     std::uint64_t alphamapVersion_ = NextVersion();
 };

@@ -35,8 +35,9 @@ TEST(TerrainData, SplatMapStartsOnTheFirstLayerAndTakesBlocks) {
     AlphamapArray block(2, 3, 3);  // 2 rows along z, 3 columns along x
     block.at(1, 2, 2) = 0.75f;
     ASSERT_TRUE(data.SetAlphamaps(4, 5, block));
-    EXPECT_FLOAT_EQ(data.GetAlphamap(6, 6, 2), 0.75f);
-    EXPECT_FLOAT_EQ(data.GetAlphamaps(0, 0, 8, 8).at(6, 6, 2), 0.75f);
+    // Kept in steps of 1/255, as the splat texture holds them; 0 and 1 exactly.
+    EXPECT_NEAR(data.GetAlphamap(6, 6, 2), 0.75f, 0.5f / 255.0f);
+    EXPECT_EQ(data.GetAlphamaps(0, 0, 8, 8).at(6, 6, 2), data.GetAlphamap(6, 6, 2));
     EXPECT_FLOAT_EQ(data.GetAlphamap(6, 6, 0), 0.0f);
     EXPECT_FLOAT_EQ(data.GetAlphamap(3, 6, 0), 1.0f);
 
