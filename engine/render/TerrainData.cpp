@@ -98,16 +98,28 @@ void TerrainData::ResetAlphamaps() {
     alphamapVersion_ = NextVersion();
 }
 
+namespace {
+
+// A weight in steps of 1/255, rounded; what is not a finite number weighs nothing.
+std::uint8_t Quantised(float w) {
+    if (!std::isfinite(w) || w <= 0.0f) return 0;
+    if (w >= 1.0f) return 255;
+    return static_cast<std::uint8_t>(w * 255.0f + 0.5f);
+}
+
+}  // namespace
+
 AlphamapArray TerrainData::GetAlphamaps(int x, int z, int width, int height) const {
     x = std::clamp(x, 0, alphamapResolution_);
     z = std::clamp(z, 0, alphamapResolution_);
     width = std::clamp(width, 0, alphamapResolution_ - x);
     height = std::clamp(height, 0, alphamapResolution_ - z);
     AlphamapArray out(height, width, alphamapLayers());
+    const int layers = alphamapLayers();
     for (int j = 0; j < height; ++j) {
+        const std::uint8_t* row = alphamaps_.data() + AlphaIndex(x, z + j, 0);
         for (int i = 0; i < width; ++i) {
-            for (int l = 0; l < alphamapLayers(); ++l)
-                out.at(j, i, l) = alphamaps_[AlphaIndex(x + i, z + j, l)] / 255.0f;
+            for (int l = 0; l < layers; ++l) out.at(j, i, l) = *row++ / 255.0f;
         }
     }
     return out;
@@ -123,14 +135,11 @@ bool TerrainData::SetAlphamaps(int x, int z, const AlphamapArray& weights) {
                         std::to_string(alphamapLayers()) + " layers, refused");
         return false;
     }
+    const int layers = alphamapLayers();
     for (int j = 0; j < weights.height(); ++j) {
+        std::uint8_t* row = alphamaps_.data() + AlphaIndex(x, z + j, 0);
         for (int i = 0; i < weights.width(); ++i) {
-            for (int l = 0; l < alphamapLayers(); ++l) {
-                const float w = weights.at(j, i, l);
-                const float kept = std::isfinite(w) ? std::clamp(w, 0.0f, 1.0f) : 0.0f;
-                alphamaps_[AlphaIndex(x + i, z + j, l)] =
-                    static_cast<std::uint8_t>(std::lround(kept * 255.0f));
-            }
+            for (int l = 0; l < layers; ++l) *row++ = Quantised(weights.at(j, i, l));
         }
     }
     alphamapVersion_ = NextVersion();
