@@ -179,17 +179,9 @@ void GraphicsModule::RenderCamera(Camera& camera) {
     scene_.Render(camera, *screen_);
 }
 
-bool GraphicsModule::ReadPixels(RenderTexture* target, int x, int y, int w, int h,
-                                std::span<Color32> out) {
-    if (!target) {
-        if (!screen_) return false;
-        screen_->ReadColor(x, y, w, h, out);
-        return true;
-    }
-    for (Camera* camera : Camera::allCameras()) {
-        if (camera->targetTexture().get() == target) RenderCamera(*camera);
-    }
-    textures_.Target(*target).ReadColor(x, y, w, h, out);
+bool GraphicsModule::ReadScreenBlock(int x, int y, int w, int h, std::span<Color32> out) {
+    if (!screen_) return false;
+    screen_->ReadColor(x, y, w, h, out);
     return true;
 }
 

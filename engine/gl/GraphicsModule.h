@@ -64,8 +64,7 @@ public:
     void OnFrameEnd() override;
 
     void RenderCamera(Camera& camera) override;
-    bool ReadPixels(RenderTexture* target, int x, int y, int width, int height,
-                    std::span<Color32> out) override;
+    bool ReadScreenBlock(int x, int y, int width, int height, std::span<Color32> out) override;
 
 private:
     GraphicsModule(std::unique_ptr<SdlWindow> window, bool keepFrames);

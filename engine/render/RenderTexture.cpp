@@ -29,12 +29,15 @@ RenderTexture::~RenderTexture() {
     if (active_ == this) active_ = nullptr;
 }
 
+// A render texture is read as the CPU draws it, whether or not a GPU renderer shows it: what the
+// game keeps of one (a painted body) is then the same in a window and headless, and on every
+// GPU, so a recorded game replays to the same files. The screen is only the GPU's.
 bool RenderTexture::ReadActive(int x, int y, int width, int height, std::span<Color32> out) {
     if (width <= 0 || height <= 0 || out.size() < static_cast<size_t>(width) * height) return false;
-    if (RenderBackend* backend = RenderBackend::current()) {
-        return backend->ReadPixels(active_, x, y, width, height, out);
+    if (!active_) {
+        RenderBackend* backend = RenderBackend::current();
+        return backend && backend->ReadScreenBlock(x, y, width, height, out);
     }
-    if (!active_) return false;
     SoftwareRasterizer::RenderCamerasInto(*active_);
     return active_->ReadCpu(x, y, width, height, out);
 }

@@ -23,11 +23,12 @@ public:
     static RenderTexture* active() { return active_; }
     static void SetActive(RenderTexture* target) { active_ = target; }
 
-    // Pixels kept on the CPU when no GPU renderer owns this target (headless runs).
+    // The CPU's picture of this target, drawn when it is read back.
     std::span<Color32> cpuPixels() { return cpuPixels_; }
 
-    // A block of the active render texture (origin lower left, bottom row first), through the
-    // GPU renderer when there is one, otherwise drawn and read on the CPU.
+    // A block of the active render texture (origin lower left, bottom row first), drawn and read
+    // on the CPU with or without a GPU renderer; with no active texture, of the screen's last
+    // frame through the GPU renderer.
     static bool ReadActive(int x, int y, int width, int height, std::span<Color32> out);
 
 private:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "engine/render/RenderBackend.h"
 #include "tests/engine/gl/GlFixture.h"
@@ -21,31 +21,25 @@ protected:
     }
 };
 
-TEST_F(RenderTextureTest, ReadBackMatchesTheCpuRasterizerAndShowsStampsAtOnce) {
+// What the game keeps of a canvas must not hang on the GPU: with a GPU renderer the read-back is
+// the very picture a headless run gets, stamps made since the last frame included.
+TEST_F(RenderTextureTest, ReadBackIsTheSameWithTheGpuAsWithoutAndShowsStampsAtOnce) {
     test::CanvasScene canvas;
     runtime_->RunFrames(1);
     Paint(canvas);  // after the frame's render: read-back must draw them itself
-    const auto gpu = canvas.ReadBack();
+    const auto withGpu = canvas.ReadBack();
 
     RenderBackend* backend = RenderBackend::current();
     RenderBackend::SetCurrent(nullptr);
     const auto cpu = canvas.ReadBack();
     RenderBackend::SetCurrent(backend);
 
-    EXPECT_EQ(gpu->GetPixel32(36, 36), Color32(255, 0, 0, 255));
-    EXPECT_EQ(gpu->GetPixel32(50, 50), Color32(0, 255, 0, 255));
-    EXPECT_EQ(gpu->GetPixel32(36, 16), Color32(255, 0, 0, 255)) << "the decal's own picture";
-    EXPECT_EQ(gpu->GetPixel32(60, 16), Color32(0, 0, 255, 255));
-    int differing = 0;
-    for (int y = 0; y < test::CanvasScene::kSize; ++y) {
-        for (int x = 0; x < test::CanvasScene::kSize; ++x) {
-            const Color32 a = gpu->GetPixel32(x, y), b = cpu->GetPixel32(x, y);
-            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            if (d > 2) ++differing;
-        }
-    }
-    // Rasterization and filtering may differ on the odd edge pixel, no more.
-    EXPECT_LT(differing, 24);
+    EXPECT_EQ(withGpu->GetPixel32(36, 36), Color32(255, 0, 0, 255));
+    EXPECT_EQ(withGpu->GetPixel32(50, 50), Color32(0, 255, 0, 255));
+    EXPECT_EQ(withGpu->GetPixel32(36, 16), Color32(255, 0, 0, 255)) << "the decal's own picture";
+    EXPECT_EQ(withGpu->GetPixel32(60, 16), Color32(0, 0, 255, 255));
+    EXPECT_TRUE(std::equal(withGpu->GetPixels32().begin(), withGpu->GetPixels32().end(),
+                           cpu->GetPixels32().begin(), cpu->GetPixels32().end()));
 }
 
 TEST_F(RenderTextureTest, AMaterialShowsTheLiveCanvasOnScreen) {
