@@ -154,12 +154,11 @@ bool Camera::WouldRender(const Renderer& renderer) const {
     return CullingView(*this).Sees(*renderer.gameObject(), renderer.bounds());
 }
 
+// Into a texture the CPU draws as well, GPU or not: a read-back is the CPU's picture
+// (RenderTexture::ReadActive), which must hold every draw asked for.
 void Camera::Render() {
-    if (RenderBackend* backend = RenderBackend::current()) {
-        backend->RenderCamera(*this);
-    } else if (targetTexture_) {
-        SoftwareRasterizer::Render(*this, *targetTexture_);
-    }
+    if (RenderBackend* backend = RenderBackend::current()) backend->RenderCamera(*this);
+    if (targetTexture_) SoftwareRasterizer::Render(*this, *targetTexture_);
 }
 
 Camera* Camera::main() {

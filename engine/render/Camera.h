@@ -94,9 +94,9 @@ public:
     // within its layer's distance and inside the view.
     bool WouldRender(const Renderer& renderer) const;
 
-    // Draws this camera now, even when it is disabled (into its target texture); the GL
-    // back-end when there is one, otherwise the CPU rasterizer. Running cameras with a target
-    // also draw every frame on their own.
+    // Draws this camera now, even when it is disabled: through the GL back-end when there is
+    // one, and into its target texture on the CPU as well, where read-backs come from. Running
+    // cameras with a target also draw every frame on their own (on the GPU only).
     void Render();
 
     // The first running camera tagged "MainCamera", or null.
