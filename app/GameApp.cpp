@@ -212,6 +212,8 @@ void GameApp::AddModules(engine::Runtime& runtime) {
             graphics.height = replay_->header().height;
         }
         auto module = engine::GraphicsModule::Create(graphics);
+        // The recording says what size the game's screen was; the window only shows it.
+        if (module && replay_) module->KeepScreenApart();
         if (!module && windowed_)
             std::fprintf(stderr, "citypatrol: no display found; running headless\n");
         windowed_ = windowed_ && module;

@@ -96,7 +96,7 @@ GraphicsModule::~GraphicsModule() {
 
 void GraphicsModule::EnsureScreenTarget() {
     const int samples = RenderQuality::antiAliasingInUse();
-    const bool direct = !window_->offscreen() && samples == 0 && !keepFrames_;
+    const bool direct = !window_->offscreen() && samples == 0 && !keepFrames_ && !screenApart_;
     if (screen_ && screen_->width() == width() && screen_->height() == height() &&
         screenQuality_ == samples && screen_->window() == direct) {
         return;
@@ -116,7 +116,7 @@ void GraphicsModule::OnRender() {
     }
     if (drawing_) {
         EnsureScreenTarget();
-        Screen::SetResolution(width(), height());
+        if (!screenApart_) Screen::SetResolution(width(), height());
         screen_->BindForDrawing();
         glDepthMask(GL_TRUE);
         glClearColor(0, 0, 0, 1);
@@ -148,7 +148,7 @@ void GraphicsModule::DrawUi() {
 void GraphicsModule::OnFrameEnd() {
     if (drawing_) Present();
     destroyedThisFrame_.clear();
-    if (window_->PumpEvents()) Screen::SetResolution(width(), height());
+    if (window_->PumpEvents() && !screenApart_) Screen::SetResolution(width(), height());
     if (window_->closeRequested()) Application::Quit();
 }
 
@@ -161,7 +161,7 @@ void GraphicsModule::Present() {
     start = Clock::now();
     screen_->Resolve();
     if (!window_->offscreen()) {
-        screen_->BlitToScreen(width(), height());
+        screen_->BlitToScreen(window_->drawableWidth(), window_->drawableHeight());
         window_->Swap();
     }
     cost_.present = SecondsSince(start);

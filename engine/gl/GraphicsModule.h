@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/RuntimeModule.h"
+#include "engine/core/Screen.h"
 #include "engine/gl/GlMeshCache.h"
 #include "engine/gl/GlRenderTarget.h"
 #include "engine/gl/GlSceneRenderer.h"
@@ -32,9 +33,14 @@ public:
     static std::unique_ptr<GraphicsModule> Create(const GraphicsOptions& options = {});
     ~GraphicsModule() override;
 
-    // The frame's size in pixels (the engine's Screen follows it).
-    int width() const { return window_->drawableWidth(); }
-    int height() const { return window_->drawableHeight(); }
+    // The frame's size in pixels: the window's, which the engine's Screen follows, unless the
+    // screen is kept apart from the window (see KeepScreenApart).
+    int width() const { return screenApart_ ? Screen::width() : window_->drawableWidth(); }
+    int height() const { return screenApart_ ? Screen::height() : window_->drawableHeight(); }
+    // From now on the engine's Screen keeps the size the game gives it (a replay's recorded
+    // one), whatever the window's size: the frame is drawn at that size and shown scaled in the
+    // window, so resizing the window cannot change the game.
+    void KeepScreenApart() { screenApart_ = true; }
     SdlWindow& window() { return *window_; }
 
     // The last finished frame into `into` (resized to the frame), or as a PNG file written
@@ -80,6 +86,7 @@ private:
     std::unique_ptr<GlRenderTarget> screen_;
     bool keepFrames_;
     bool drawing_ = true;
+    bool screenApart_ = false;
     int screenQuality_ = -1;
     int qualitySubscription_ = 0;
     int lastDrawCalls_ = 0;

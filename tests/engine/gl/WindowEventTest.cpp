@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "tests/engine/gl/GlFixture.h"
@@ -39,6 +40,24 @@ TEST_F(WindowEventTest, EventsReachListenersAndTheInputModuleNextFrame) {
     SDL_PushEvent(&key);
     runtime_->Frame();
     EXPECT_EQ(seen, 1);
+}
+
+// A replay's screen is the recording's: the window's own size must not reach the game, and the
+// frame is drawn at the screen's size (shown scaled in the window).
+TEST_F(WindowEventTest, AScreenKeptApartFromTheWindowKeepsItsSizeAndDrawsAtIt) {
+    runtime_->Frame();
+    Screen::SetResolution(320, 180);
+    runtime_->Frame();
+    EXPECT_EQ(Screen::width(), 640) << "by default the screen follows the window";
+
+    graphics_->KeepScreenApart();
+    Screen::SetResolution(320, 180);
+    runtime_->RunFrames(2);
+    EXPECT_EQ(Screen::width(), 320);
+    EXPECT_EQ(Screen::height(), 180);
+    const auto frame = Frame();
+    EXPECT_EQ(frame->width(), 320);
+    EXPECT_EQ(frame->height(), 180);
 }
 
 }  // namespace
