@@ -22,8 +22,9 @@ constexpr float garageShare = 0.35f;  // of the trips out of the city: the garag
 
 void AutoplayDriver::Awake() {
     const city::CityLayout& city = city::CityGenerator::FreeFlight();
-    chase_ = std::make_unique<Chase>(city);
-    errand_ = std::make_unique<Errand>(city);
+    lookout_ = std::make_unique<Lookout>(city);
+    chase_ = std::make_unique<Chase>(city, lookout_.get());
+    errand_ = std::make_unique<Errand>(city, *lookout_);
     course_ = std::make_unique<CourseRun>(city);
     speedRun_ = std::make_unique<SpeedRun>(city);
     escort_ = std::make_unique<Escorting>(city);
@@ -66,6 +67,8 @@ void AutoplayDriver::Drive(const CarView& car, float dt) {
     // A paused game is not driven; the next frame decides again.
     if (dt <= 0.0f) return;
     bool onCall = false;
+    // The suspect and the escorted car are to be driven at, not kept off.
+    lookout_->Look(car, dt, screen_.Escorted() ? screen_.Escorted() : screen_.Suspect());
     const DrivePlan plan = Plan(car, onCall, dt);
     hands_.Drive(pilot_.Toward(car, plan.aim, plan.kmh, dt, plan.ram));
     KeepLightsOn(onCall, dt);
@@ -131,6 +134,9 @@ DrivePlan AutoplayDriver::Plan(const CarView& car, bool& onCall, float dt) {
     }
     errand_->Forget();
     const std::optional<engine::Vector3> suspect = screen_.Suspect();
+    // A call with no suspect tells its place only once taken: the car stops to hear it rather
+    // than wander off, maybe away from it.
+    if (!suspect && screen_.Shows(GameScreen::Widget::Accept)) return {car.position, 0.0f, false};
     // The marker shows during the offer as well; the chase begins once the call is taken.
     onCall = suspect && !screen_.Shows(GameScreen::Widget::Accept);
     return chase_->Next(car, suspect, dt);

@@ -52,6 +52,7 @@ private:
     void MaybeLeave(float dt);
     void TraceCar(float dt);
 
+    std::unique_ptr<Lookout> lookout_;
     std::unique_ptr<Chase> chase_;
     std::unique_ptr<Errand> errand_;
     std::unique_ptr<CourseRun> course_;

@@ -19,7 +19,9 @@ public:
     static constexpr float ramRange = 12.0f;      // m: from here on the car aims at the suspect
     static constexpr float maxLead = 1.0f;        // s ahead of the suspect aimed at
 
-    explicit Chase(const city::CityLayout& city) : city_(city), navigator_(city) {}
+    // Without a `lookout`, the car does not look out for traffic.
+    explicit Chase(const city::CityLayout& city, const Lookout* lookout = nullptr)
+        : city_(city), navigator_(city, lookout) {}
 
     using Plan = DrivePlan;
     // `suspect`: the marker's position this frame, if one is shown. `dt` in game seconds.

@@ -10,7 +10,7 @@ public:
     static constexpr float cruiseKmh = 270.0f;
     static constexpr float arrivalKmh = 60.0f;
 
-    explicit Errand(const city::CityLayout& city) : navigator_(city) {}
+    Errand(const city::CityLayout& city, const Lookout& lookout) : navigator_(city, &lookout) {}
 
     DrivePlan Next(const CarView& car, const engine::Vector3& place, float dt);
     void Forget() { navigator_.Clear(); }

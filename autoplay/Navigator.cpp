@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/Mathf.h"
 #include "world/PlaneGeometry.h"
 
 namespace {
@@ -13,6 +14,11 @@ constexpr float grip = 5.5f;                 // m/s² sideways the car takes in 
 constexpr float braking = 5.0f;              // m/s² the driver brakes with before one
 constexpr float lookAheadForBends = 120.0f;  // m at least
 
+// How far ahead on the route the car steers at.
+float AimAhead(const CarView& car) {
+    return 6.0f + 0.35f * std::max(car.speed, 0.0f);
+}
+
 }  // namespace
 
 void Navigator::Clear() {
@@ -20,6 +26,7 @@ void Navigator::Clear() {
     planned_ = false;
     route_ = Route();
     along_ = 0.0f;
+    shift_ = shiftWanted_ = 0.0f;
 }
 
 bool Navigator::Arrived(const CarView& car) const {
@@ -65,12 +72,19 @@ Navigator::Steer Navigator::Next(const CarView& car, float cruiseKmh, float arri
     if (NeedsPlan(car)) Replan(car);
     if (route_.empty()) return {destination_, arrivalKmh};
     along_ = route_.Progress(car.position, along_);
-    return Along(route_, along_, car, cruiseKmh, arrivalKmh);
+    Steer steer = Along(route_, along_, car, cruiseKmh, arrivalKmh);
+    if (!lookout_) return steer;
+    const Lookout::Way way = lookout_->Ahead(route_, along_, car, shiftWanted_);
+    shiftWanted_ = way.shift;
+    shift_ = engine::Mathf::MoveTowards(shift_, shiftWanted_, shiftRate * dt);
+    steer.aim += PlaneGeometry::RightOf(route_.DirectionAt(along_ + AimAhead(car))) * shift_;
+    steer.kmh = std::min(steer.kmh, way.kmh);
+    return steer;
 }
 
 Navigator::Steer Navigator::Along(const Route& route, float along, const CarView& car,
                                   float cruiseKmh, float endKmh) {
-    const float lookAhead = 6.0f + 0.35f * std::max(car.speed, 0.0f);
+    const float lookAhead = AimAhead(car);
     // Far enough ahead to brake from the speed the car has now for whatever comes.
     const float v = std::max(car.speed, 0.0f);
     const float ahead = std::max(lookAheadForBends, 1.2f * v * v / (2.0f * braking) + 30.0f);

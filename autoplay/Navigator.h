@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/CarView.h"
+#include "autoplay/Lookout.h"
 #include "autoplay/Route.h"
 #include "autoplay/RoutePlanner.h"
 
@@ -18,7 +19,11 @@ public:
     static constexpr float offRoute = 18.0f;       // m
     static constexpr float arrivedWithin = 15.0f;  // m
 
-    explicit Navigator(const city::CityLayout& city) : planner_(city) {}
+    static constexpr float shiftRate = 3.0f;  // m/s sideways, changing lanes
+
+    // With a `lookout`, the car passes and keeps off the cars it sees on the way.
+    explicit Navigator(const city::CityLayout& city, const Lookout* lookout = nullptr)
+        : planner_(city), lookout_(lookout) {}
 
     // `heading`: where a moving destination is going (zero when it stands still).
     void SetDestination(const engine::Vector3& to,
@@ -54,6 +59,9 @@ private:
     bool NeedsPlan(const CarView& car) const;
 
     RoutePlanner planner_;
+    const Lookout* lookout_;
+    float shift_ = 0.0f;        // m right of the route, driven now
+    float shiftWanted_ = 0.0f;  // and aimed for
     Route route_;
     engine::Vector3 destination_;
     engine::Vector3 heading_;
