@@ -1,5 +1,6 @@
 #include "core/ControlBindings.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -68,7 +69,18 @@ Binding ControlBindings::Default(Action action) {
     return Defaults()[Index(action)];
 }
 
+// Asked several times a frame; read again only when the preferences have moved.
 Binding ControlBindings::Of(Action action) {
+    static std::array<Binding, actionCount> known;
+    static std::optional<std::uint64_t> knownAt;
+    if (knownAt != engine::PlayerPrefs::revision()) {
+        for (int a = 0; a < actionCount; ++a) known[Index(Action(a))] = Read(Action(a));
+        knownAt = engine::PlayerPrefs::revision();
+    }
+    return known[Index(action)];
+}
+
+Binding ControlBindings::Read(Action action) {
     const std::string key = PrefKey(action);
     if (!engine::PlayerPrefs::HasKey(key)) return Default(action);
     const std::string value = engine::PlayerPrefs::GetString(key, "(not a text)");

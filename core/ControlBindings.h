@@ -49,6 +49,7 @@ public:
     static std::optional<Binding> Decode(std::string_view text);
 
 private:
+    static Binding Read(Action action);
     static std::optional<Action> OwnerOfKey(engine::KeyCode key);
     static std::optional<Action> OwnerOfButton(engine::GamepadButton button);
     static void Store(Action action, const Binding& binding);

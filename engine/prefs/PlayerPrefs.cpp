@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@ struct State {
     PrefKeySet changed;
     bool clearAll = false;
     std::unique_ptr<PrefsStore> store;
+    std::uint64_t revision = 0;
 
     bool unsaved() const { return clearAll || !changed.empty(); }
 };
@@ -32,6 +34,7 @@ void Set(std::string_view key, PrefValue value) {
     State& state = Prefs();
     state.values.insert_or_assign(std::string(key), std::move(value));
     state.changed.emplace(key);
+    ++state.revision;
 }
 
 template <typename T>
@@ -49,6 +52,7 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     state.changed.clear();
     state.clearAll = false;
     state.store = PrefsStore::Open(dataDir, state.values);
+    ++state.revision;
 }
 
 void PlayerPrefs::Close() {
@@ -106,6 +110,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     if (entry == state.values.end()) return;
     state.values.erase(entry);
     state.changed.emplace(key);
+    ++state.revision;
 }
 
 void PlayerPrefs::DeleteAll() {
@@ -113,6 +118,11 @@ void PlayerPrefs::DeleteAll() {
     for (const auto& entry : state.values) state.changed.insert(entry.first);
     state.values.clear();
     state.clearAll = true;
+    ++state.revision;
+}
+
+std::uint64_t PlayerPrefs::revision() {
+    return Prefs().revision;
 }
 
 void PlayerPrefs::Save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     static std::string GetString(std::string_view key, std::string defaultValue = "");
 
     static bool HasKey(std::string_view key);
+    // Changes whenever a value may have: a set, a delete, a store opened. What is worked out
+    // from the values can be kept until it moves.
+    static std::uint64_t revision();
     // Every value with the type it was written with, in key order.
     static PrefMap Snapshot();
     static void DeleteKey(std::string_view key);
