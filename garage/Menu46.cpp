@@ -65,6 +65,7 @@ void Menu46::Awake() {
 }
 
 void Menu46::FillTexts() {
+    textsLang_ = PrefKeys::lang.Get();
     if (KMtext) {
         KMtext->SetText(Pick("Total Distance : ", "总里程 : ") + Fixed(Config::DistanceKM, 1) +
                         " km");
@@ -106,6 +107,8 @@ void Menu46::OnEnable() {
 }
 
 void Menu46::Update() {
+    // The channel's language button switches the captions at once; the totals follow them.
+    if (PrefKeys::lang.Get() != textsLang_) FillTexts();
     if (StepLoading == 1) AdvanceLoading(engine::Time::deltaTime());
 }
 

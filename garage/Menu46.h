@@ -79,6 +79,8 @@ public:
     static std::string LoadingLabel(int step, bool chinese);
 
 private:
+    std::string textsLang_;  // the "lang" the totals were written in
+
     void FillTexts();
     void Click();
     void StopMusic();

@@ -34,5 +34,9 @@ TEST_F(MenuTest, TheChannelButtonsFollowTheChannelAndTheLanguageSwitchShowsAtOnc
     runtime.Frame();
     EXPECT_EQ(PrefKeys::lang.Get(), "en");
     EXPECT_EQ(CaptionOf("btPlay"), "PLAY") << "the page's captions switch with it";
+    EXPECT_EQ(TextOf("KMtext"), "Total Distance : 0.0 km") << "and so do the totals";
+    ASSERT_TRUE(Press("btLanguage"));
+    runtime.Frame();
+    EXPECT_EQ(TextOf("Speedtext"), "最高车速 : 0 km/h");
     channel::ChannelSdk::Configure(std::nullopt);
 }
