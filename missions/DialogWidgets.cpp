@@ -94,11 +94,15 @@ engine::Button* DialogWidgets::Button(GameObject* parent, const char* name, Vect
         GameObject* caption = Stretched(object, "Text");
         auto* text = caption->AddComponent<engine::Text>();
         // Sized to the plate's height, and small enough for a long word on a narrow plate.
-        text->SetFontSize(static_cast<int>(std::min(size.y * 0.45f, size.x * 0.13f)));
+        const int largest = static_cast<int>(size.y * 0.45f);
+        const int smallest = std::min(largest, static_cast<int>(size.x * 0.13f));
+        text->SetFontSize(smallest);
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
         text->SetFontStyle(engine::FontStyle::Bold);
         text->SetRaycastTarget(false);
-        caption->AddComponent<LocalizationText>()->key = key;
+        auto* localized = caption->AddComponent<LocalizationText>();
+        localized->key = key;
+        localized->fit = {size.x, smallest, largest};
     }
     return button;
 }

@@ -9,7 +9,16 @@
 // once, in open dialogs too.
 class LocalizationText : public engine::Behaviour {
 public:
+    // A button's caption: a short text ("X", "<", "否") grows up to `largest` while it fits
+    // `width`; a long one stays at `smallest`.
+    struct Fit {
+        float width = 0.0f;
+        int smallest = 0;
+        int largest = 0;
+    };
+
     std::string key;
+    Fit fit;
 
     void Start() override { Apply(); }
     void Update() override { Apply(); }

@@ -30,7 +30,8 @@ protected:
     }
 
     // A scene with the channel services, start-up when asked, and one caption.
-    engine::Text* Caption(const std::string& key, bool startUp = false) {
+    engine::Text* Caption(const std::string& key, bool startUp = false,
+                          LocalizationText::Fit fit = {}) {
         engine::SceneManager::RegisterScene("lang-test", [startUp](engine::Scene&) {
             engine::Resources::Instantiate("Constant");
             if (startUp) GameObject::Create("StartUp")->AddComponent<StartUp>()->FromInGame = false;
@@ -38,7 +39,10 @@ protected:
         });
         runtime.LoadSceneNow("lang-test");
         GameObject* caption = GameObject::Find("Caption");
-        caption->AddComponent<LocalizationText>()->key = key;
+        auto* localized = caption->AddComponent<LocalizationText>();
+        localized->key = key;
+        localized->fit = fit;
+        if (fit.width > 0.0f) caption->GetComponent<engine::Text>()->SetFontSize(fit.smallest);
         runtime.Frame();
         return caption->GetComponent<engine::Text>();
     }
@@ -121,6 +125,33 @@ TEST_F(LocalizationTest, ADamagedTableCostsOnlyItsDamagedLines) {
     EXPECT_EQ(Caption("pause.title")->text(), "暂停");
     EXPECT_EQ(log.Count("My/lang line "), 4);
     EXPECT_EQ(LocalizationManager::GetInstance().dic1.size(), 1u);
+}
+
+// A narrow plate's caption: a glyph or two fill it, a long text keeps the small size it was
+// built with, and a switch to a longer caption takes the size back down.
+TEST_F(LocalizationTest, AButtonCaptionGrowsToItsPlateOnlyWhileItFits) {
+    UseTable("b.close=X=X\nb.no=否=NO\nb.mid=车辆=SMOKE\nb.long=看视频解锁这辆车=WATCH THE VIDEO NOW\n");
+    const struct {
+        const char* key;
+        float width;
+        int zh, en;
+    } cases[] = {
+        {"b.close", 32.0f, 14, 14},  // one glyph: as large as the plate's height allows
+        {"b.no", 60.0f, 20, 20},
+        {"b.mid", 80.0f, 20, 20},    // 2 ems or 3.1: both fit at the largest size
+        {"b.long", 80.0f, 10, 10},   // 8 ems or more: stays at the built size
+        {"b.mid", 40.0f, 16, 10},    // "SMOKE" fits at 10 only; "车辆" at 16
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " on " + std::to_string(c.width));
+        LocalizationManager::GetInstance().setLang("zh");
+        const bool square = c.key == std::string("b.close");
+        engine::Text* text = Caption(c.key, false, {c.width, square ? 4 : 10, square ? 14 : 20});
+        EXPECT_EQ(text->fontSize(), c.zh);
+        LocalizationManager::GetInstance().setLang("en");
+        runtime.Frame();
+        EXPECT_EQ(text->fontSize(), c.en);
+    }
 }
 
 }  // namespace
