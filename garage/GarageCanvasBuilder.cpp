@@ -175,7 +175,8 @@ void GarageCanvasBuilder::BuildOffers(CamGarage& garage, GameObject* canvas) {
     GameObject* panel =
         DialogWidgets::Panel(canvas, "FreeclickUnlockCarpanel", {0.0f, 40.0f}, {340.0f, 140.0f})
             ->gameObject();
-    Caption(panel, "Offer", {0.0f, 30.0f}, {320.0f, 50.0f}, 17, "freeunlock.offer");
+    // Narrower than the panel: the close button sits in its top right corner.
+    Caption(panel, "Offer", {0.0f, 30.0f}, {250.0f, 50.0f}, 17, "freeunlock.offer");
     Plate(panel, "btFreeUnlockCar", {0.0f, -35.0f}, {200.0f, 42.0f}, "freeunlock.watch",
           OnGarage(&CamGarage::FreeclickUnlockCar));
     Plate(panel, "btFreeUnlockClose", {150.0f, 50.0f}, {32.0f, 32.0f}, "close",

@@ -109,7 +109,8 @@ void ShopPanelBuilder::BuildUnlock(ItemMenu& menu, GameObject* canvas, const cha
     GameObject* panel = DialogWidgets::Panel(canvas, (p + "FreeUnlockPanel").c_str(),
                                              {120.0f, 40.0f}, {320.0f, 130.0f})
                             ->gameObject();
-    DialogWidgets::Label(panel, "Offer", {0.0f, 28.0f}, {300.0f, 50.0f}, 17, "garage.item.offer");
+    // Narrower than the panel: the close button sits in its top right corner.
+    DialogWidgets::Label(panel, "Offer", {0.0f, 28.0f}, {240.0f, 50.0f}, 17, "garage.item.offer");
     DialogWidgets::Button(panel, (p + "FreeUnlockBT").c_str(), {0.0f, -32.0f}, {200.0f, 40.0f},
                           "garage.freeunlock.watch", [ref] {
                               if (ref) ref->UnlockWithVideo();
