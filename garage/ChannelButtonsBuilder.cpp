@@ -21,10 +21,11 @@ struct Place {
 constexpr engine::Vector2 captioned{92.0f, 32.0f};
 constexpr engine::Vector2 picture{56.0f, 56.0f};
 
+// More games and privacy sit a row lower, clear of the title, which is wider in English.
 constexpr Place places[] = {
     {BTN::REWARD, "btChannelReward", "channel.reward", {-230.0f, 205.0f}, captioned},
-    {BTN::MOREGAME, "btMoreGame", "channel.moregame", {-133.0f, 205.0f}, captioned},
-    {BTN::YINSI, "btPrivacy", "channel.privacy", {133.0f, 205.0f}, captioned},
+    {BTN::MOREGAME, "btMoreGame", "channel.moregame", {-133.0f, 155.0f}, captioned},
+    {BTN::YINSI, "btPrivacy", "channel.privacy", {133.0f, 155.0f}, captioned},
     {BTN::KEFU, "btService", "channel.service", {230.0f, 205.0f}, captioned},
     {BTN::LANG, "btLanguage", "channel.lang", {-230.0f, 165.0f}, captioned},
     {BTN::INSTALL, "btInstall", "channel.install", {230.0f, 165.0f}, captioned},
