@@ -13,6 +13,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/math/Vector3.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "garage/CamGarage.h"
 #include "garage/CarInfo.h"
@@ -58,6 +60,24 @@ protected:
     std::string LastTrace(const std::string& event) const {
         const auto lines = TraceLines(event);
         return lines.empty() ? std::string() : lines.back();
+    }
+    // Down, `frames` moves from `from` to `to`, up: a finger dragged one step a frame.
+    void Stroke(engine::Vector2 from, engine::Vector2 to, int frames) {
+        engine::Input::InjectMouseMove(from);
+        engine::Input::InjectMouseButtonDown(0);
+        runtime.Frame();
+        for (int i = 1; i <= frames; ++i) {
+            engine::Input::InjectMouseMove(
+                engine::Vector2::Lerp(from, to, static_cast<float>(i) / frames));
+            runtime.Frame();
+        }
+        engine::Input::InjectMouseButtonUp(0);
+        runtime.Frame();
+    }
+    // A number of a trace line by its key; -1 when the line has no such key.
+    static double Field(const std::string& line, const std::string& key) {
+        const auto at = line.find("\"" + key + "\":");
+        return at == std::string::npos ? -1.0 : std::stod(line.substr(at + key.size() + 3));
     }
     static bool Has(const std::string& line, const std::string& part) {
         return line.find(part) != std::string::npos;

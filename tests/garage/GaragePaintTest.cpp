@@ -37,26 +37,10 @@ protected:
     }
     static PaintMenu& Menu() { return *Object(PaintMenu::objectName)->GetComponent<PaintMenu>(); }
     static TexturePainter& Painter() { return *Menu().myTexturePainter; }
-    // Down, `frames` moves from `from` to `to`, up.
-    void Stroke(Vector2 from, Vector2 to, int frames) {
-        Input::InjectMouseMove(from);
-        Input::InjectMouseButtonDown(0);
-        runtime.Frame();
-        for (int i = 1; i <= frames; ++i) {
-            Input::InjectMouseMove(Vector2::Lerp(from, to, static_cast<float>(i) / frames));
-            runtime.Frame();
-        }
-        Input::InjectMouseButtonUp(0);
-        runtime.Frame();
-    }
     void Tap(Vector2 at) { Stroke(at, at, 0); }
     std::vector<std::uint8_t> Bytes() const {
         std::ifstream in(folder() / "car1.jpg", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static double Field(const std::string& line, const std::string& key) {
-        const auto at = line.find("\"" + key + "\":");
-        return at == std::string::npos ? -1.0 : std::stod(line.substr(at + key.size() + 3));
     }
     // The save's temporary file cannot be made: a folder with something in it holds its name.
     void BlockTemporary() const {

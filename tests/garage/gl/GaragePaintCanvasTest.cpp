@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/gl/GraphicsModule.h"
-#include "engine/input/Input.h"
 #include "engine/render/Texture2D.h"
 #include "garage/PaintMenu.h"
 #include "garage/TexturePainter.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-using engine::Input;
 using engine::Vector2;
 
 constexpr Vector2 strokeFrom{560.0f, 330.0f};  // on the car's flank in the paint view
@@ -38,23 +36,11 @@ protected:
 
     static PaintMenu& Menu() { return *Object(PaintMenu::objectName)->GetComponent<PaintMenu>(); }
     static TexturePainter& Painter() { return *Menu().myTexturePainter; }
-    // Down, `frames` moves from `from` to `to`, up; the uv of the press's first stamp.
-    Vector2 Stroke(Vector2 from, Vector2 to, int frames) {
-        Input::InjectMouseMove(from);
-        Input::InjectMouseButtonDown(0);
-        runtime.Frame();
-        for (int i = 1; i <= frames; ++i) {
-            Input::InjectMouseMove(Vector2::Lerp(from, to, static_cast<float>(i) / frames));
-            runtime.Frame();
-        }
-        Input::InjectMouseButtonUp(0);
-        runtime.Frame();
+    // A stroke as the fixture draws it; the uv of the press's first stamp.
+    Vector2 StrokeUv(Vector2 from, Vector2 to, int frames) {
+        Stroke(from, to, frames);
         const std::string press = LastTrace("paintpress");
-        return {Field(press, "u"), Field(press, "v")};
-    }
-    static float Field(const std::string& line, const std::string& key) {
-        const auto at = line.find("\"" + key + "\":");
-        return at == std::string::npos ? -1.0f : std::stof(line.substr(at + key.size() + 3));
+        return {static_cast<float>(Field(press, "u")), static_cast<float>(Field(press, "v"))};
     }
     static engine::Color32 At(const engine::Texture2D& texture, Vector2 uv) {
         return texture.GetPixel32(static_cast<int>(uv.x * texture.width()),
@@ -75,14 +61,14 @@ TEST_P(GaragePaintCanvasTest, WhatIsTakenBackLeavesTheCanvasAndWhatStaysIsThere)
         std::dynamic_pointer_cast<engine::Texture2D>(Painter().baseMaterial->mainTexture());
     ASSERT_TRUE(before);
 
-    const Vector2 kept = Stroke(strokeFrom, strokeTo, 12);
-    const Vector2 undone = Stroke({600.0f, 300.0f}, {650.0f, 300.0f}, 3);
+    const Vector2 kept = StrokeUv(strokeFrom, strokeTo, 12);
+    const Vector2 undone = StrokeUv({600.0f, 300.0f}, {650.0f, 300.0f}, 3);
     Menu().OnUndo();
     runtime.Frame();
 
     Menu().OnClickSelectTool(1);
     runtime.RunFor(0.3);
-    const Vector2 shrunk = Stroke({620.0f, 315.0f}, {620.0f, 315.0f}, 0);
+    const Vector2 shrunk = StrokeUv({620.0f, 315.0f}, {620.0f, 315.0f}, 0);
     ASSERT_EQ(Painter().allBrushes.size(), 1u) << "the decal went down";
     Painter().SetDecalSize(0.0f);
     runtime.Frame();
