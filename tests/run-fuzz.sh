@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs every libFuzzer target of a fuzz build for SECONDS each, side by side, from the seed files
-# in fuzz/corpus/<name> (copied: what a run adds stays in the build folder). A crash, leak or
-# undefined behaviour fails the run; its input is kept beside the target's log.
+# Runs every libFuzzer target of a fuzz build for SECONDS each, side by side, starting from the
+# small inputs in fuzz/corpus/<name> (copied: what a run adds stays in the build folder). A crash,
+# leak or undefined behaviour fails the run; its input is kept beside the target's log.
 #   tests/run-fuzz.sh build/fuzz 30
 set -uo pipefail
 build_dir="$(cd "${1:?usage: tests/run-fuzz.sh BUILD_DIR [SECONDS]}" && pwd)"
