@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "missions/DialogWidgets.h"
@@ -60,6 +61,8 @@ bool ControlsPage::HoldsInput() {
 
 void ControlsPage::Open() {
     selected_.reset();
+    focus_.Focus(nullptr);
+    openedFrame_ = engine::Time::frameCount();
     gameObject()->SetActive(true);
     Say("");
     Refresh();
@@ -88,9 +91,22 @@ void ControlsPage::onClickDefaults() {
 void ControlsPage::Update() {
     if (selected_) {
         Capture();
-    } else if (Input::GetKeyDown(KeyCode::Escape) ||
-               Input::GetGamepadButtonDown(GamepadButton::B)) {
+    } else {
+        Navigate();
+    }
+}
+
+// The page opens on the first action's first key; the Enter or A that opened it presses nothing
+// on it.
+void ControlsPage::Navigate() {
+    engine::Image* first = rows[0][0].plate.get();
+    focus_.Keep(gameObject(), first ? first->GetComponent<engine::Button>() : nullptr);
+    const KeyFocus::Command command = focus_.Read();
+    if (openedFrame_ == engine::Time::frameCount()) return;
+    if (command == KeyFocus::Command::Back) {
         Close();
+    } else {
+        focus_.Apply(command);
     }
 }
 
@@ -143,6 +159,9 @@ void ControlsPage::Refresh() {
                                              : DialogWidgets::buttonColor);
         }
     }
+    // The slot that waits shows it in its own colour.
+    focus_.Hold(selected_.has_value());
+    focus_.Repaint();
 }
 
 void ControlsPage::Say(const std::string& text) {

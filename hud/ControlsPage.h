@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ControlBindings.h"
+#include "core/KeyFocus.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -15,8 +16,9 @@ class Text;
 }  // namespace engine
 
 // The "Controls" page, over the pause dialog or the menu's options: every action with its two
-// keys and its gamepad button. A slot pressed with the pointer waits for a key or a gamepad
-// button; Escape gives up waiting, and closes the page when nothing is waited for.
+// keys and its gamepad button. A slot pressed with the pointer, or reached with the arrows or the
+// d-pad and pressed with Enter or A, waits for a key or a gamepad button; Escape gives up
+// waiting, and Escape or B closes the page when nothing is waited for.
 class ControlsPage : public engine::Behaviour {
 public:
     static constexpr int padSlot = ControlBindings::keySlots;
@@ -49,14 +51,20 @@ public:
     static std::string KeyCaption(engine::KeyCode key);
     static std::string ButtonCaption(std::optional<engine::GamepadButton> button);
 
+    // The slot, "Defaults" or back, as the keys and the gamepad see it.
+    engine::Selectable* focused() const { return focus_.focused(); }
+
 private:
+    void Navigate();
     void Capture();
     void Refused(ControlBindings::Action owner);
     void Refresh();
     void Say(const std::string& text);
 
+    KeyFocus focus_;
     std::optional<ControlBindings::Action> selected_;
     int slot_ = 0;
+    int openedFrame_ = -1;
     static inline int openPages_ = 0;
     static inline int tookFrame_ = -1;
 };

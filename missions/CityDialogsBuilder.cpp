@@ -8,6 +8,7 @@
 #include "hud/ToolBoard.h"
 #include "hud/UIActive.h"
 #include "missions/BriefingBuilder.h"
+#include "missions/DialogKeys.h"
 #include "missions/DialogWidgets.h"
 #include "missions/ManageDialog.h"
 #include "missions/PauseDialogBuilder.h"
@@ -26,6 +27,7 @@ constexpr int hintSortingOrder = 5;  // over the drive controls, under the dialo
 GameObject* CityDialogsBuilder::Build() {
     GameObject* manager = GameObject::Create("GuiManager");
     auto* dialogs = manager->AddComponent<ManageDialog>();
+    manager->AddComponent<DialogKeys>()->dialogs = dialogs;
     GameObject* canvas = GameObject::Create("Canvas", manager->transform());
     canvas->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
     canvas->AddComponent<UIActive>();

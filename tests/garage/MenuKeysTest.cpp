@@ -1,4 +1,7 @@
 #include <string>
+#include <vector>
+
+#include "core/Config.h"
 
 #include "core/PrefKeys.h"
 #include "engine/input/Input.h"
@@ -29,8 +32,8 @@ protected:
     }
     MenuKeys* Keys() { return engine::GameObject::FindObjectOfType<MenuKeys>(); }
     std::string Focused() {
-        engine::Button* button = Keys() ? Keys()->focused() : nullptr;
-        return button ? button->gameObject()->name() : std::string();
+        engine::Selectable* widget = Keys() ? Keys()->focused() : nullptr;
+        return widget ? widget->gameObject()->name() : std::string();
     }
 };
 
@@ -95,10 +98,10 @@ TEST_F(MenuKeysTest, ArrowsMoveAHighlightThatTheMouseTakesAway) {
     EXPECT_TRUE(below == "btOption" || below == "btAbout") << below;
     EXPECT_EQ(play->color(), plain);
     engine::Graphic* plate = Keys()->focused()->targetGraphic();
-    EXPECT_EQ(plate->color(), MenuKeys::focusColor);
+    EXPECT_EQ(plate->color(), KeyFocus::color);
     Tap(KeyCode::UpArrow);
     EXPECT_EQ(Focused(), "btPlay");
-    EXPECT_EQ(play->color(), MenuKeys::focusColor);
+    EXPECT_EQ(play->color(), KeyFocus::color);
     EXPECT_EQ(plate->color(), plain);
 
     Input::InjectTouchBegin(0, {5.0f, 5.0f});
@@ -108,6 +111,26 @@ TEST_F(MenuKeysTest, ArrowsMoveAHighlightThatTheMouseTakesAway) {
     EXPECT_EQ(play->color(), plain) << "no highlight for a finger";
     Tap(KeyCode::RightArrow);
     EXPECT_NE(Focused(), "btPlay");
+}
+
+// The options page holds toggles besides buttons: the keys reach and flip them too.
+TEST_F(MenuKeysTest, TheOptionsTogglesAnswerTheKeys) {
+    BootToMenu(3.0);
+    ASSERT_TRUE(Press("btOption"));
+    runtime.Frame();
+    ASSERT_EQ(Focused(), "btOptionBack");
+    std::vector<std::string> walk;
+    for (int i = 0; i < 4; ++i) {
+        Tap(KeyCode::UpArrow);
+        walk.push_back(Focused());
+    }
+    EXPECT_EQ(walk, (std::vector<std::string>{"btControls", "btMusicOn", "optLefthand", "optSound"}))
+        << "up the page, to the toggles in the other column when nothing is straight above";
+    Tap(KeyCode::DownArrow);
+    const bool leftHand = Config::leftHand;
+    Tap(KeyCode::Return);
+    EXPECT_NE(Config::leftHand, leftHand);
+    EXPECT_EQ(PrefKeys::lefthand.Get(), Config::leftHand ? 1 : 0) << "saved as a tap saves it";
 }
 
 }  // namespace

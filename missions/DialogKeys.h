@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/KeyFocus.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+class ManageDialog;
+
+// The city's dialogs from a keyboard or a gamepad: while one is up (pause, briefing, win, loss,
+// the call list, a reward panel over them) the highlight moves between its widgets and presses
+// them, and Escape or B closes the ones that can be closed. The pause dialog opens on Resume,
+// the briefing on Go, the win dialog on Continue, the loss dialog on Retry.
+class DialogKeys : public engine::Behaviour {
+public:
+    engine::Ref<ManageDialog> dialogs;
+
+    // The pause dialog's quality slider has three stops: a press goes to the next one.
+    DialogKeys() { focus_.sliderStep = 0.5f; }
+
+    void Update() override;
+    void OnDisable() override;
+
+    engine::Selectable* focused() const { return focus_.focused(); }
+
+private:
+    struct Layer {
+        engine::GameObject* root = nullptr;
+        const char* first = nullptr;
+        const char* back = nullptr;
+    };
+    Layer Top() const;
+    void Back(const Layer& layer);
+
+    KeyFocus focus_;
+};
