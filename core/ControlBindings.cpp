@@ -18,7 +18,8 @@ using Binding = ControlBindings::Binding;
 namespace {
 
 constexpr std::array<std::string_view, ControlBindings::actionCount> names = {
-    "gas", "brake", "left", "right", "handbrake", "lights", "pause", "garage", "map"};
+    "gas",   "brake", "left",   "right", "handbrake", "lights",
+    "pause", "garage", "map", "accept", "refuse"};
 
 const std::array<Binding, ControlBindings::actionCount>& Defaults() {
     static const std::array<Binding, ControlBindings::actionCount> defaults = {{
@@ -31,6 +32,9 @@ const std::array<Binding, ControlBindings::actionCount>& Defaults() {
         {{KeyCode::Escape, KeyCode::P}, GamepadButton::Start},
         {{KeyCode::G, KeyCode::None}, GamepadButton::X},
         {{KeyCode::M, KeyCode::None}, GamepadButton::Back},
+        // A call comes while the player drives: its answers keep off the drive keys.
+        {{KeyCode::Return, KeyCode::None}, GamepadButton::RightShoulder},
+        {{KeyCode::Backspace, KeyCode::None}, GamepadButton::LeftShoulder},
     }};
     return defaults;
 }

@@ -14,7 +14,20 @@
 // at a time, so a press never does two things.
 class ControlBindings {
 public:
-    enum class Action { Gas, Brake, Left, Right, Handbrake, Lights, Pause, Garage, Map, Count };
+    enum class Action {
+        Gas,
+        Brake,
+        Left,
+        Right,
+        Handbrake,
+        Lights,
+        Pause,
+        Garage,
+        Map,
+        Accept,
+        Refuse,
+        Count
+    };
     static constexpr int actionCount = static_cast<int>(Action::Count);
     static constexpr int keySlots = 2;
 

@@ -18,9 +18,9 @@ using Action = ControlBindings::Action;
 constexpr float labelX = -215.0f;
 constexpr float slotX[ControlsPage::slotCount] = {0.0f, 130.0f, 270.0f};
 constexpr float slotWidth[ControlsPage::slotCount] = {120.0f, 120.0f, 140.0f};
-constexpr float firstRowY = 122.0f;
-constexpr float rowStep = 31.0f;
-constexpr float slotHeight = 27.0f;
+constexpr float firstRowY = 127.0f;
+constexpr float rowStep = 25.0f;
+constexpr float slotHeight = 22.0f;
 
 std::string SlotName(Action action, int slot) {
     std::string name(ControlBindings::Name(action));
@@ -44,7 +44,7 @@ ControlsPage* ControlsPageBuilder::Build(GameObject* canvas) {
     W::Label(panel, "ControlsKeys", {65.0f, 160.0f}, {250.0f, 28.0f}, 17, "controls.keys");
     W::Label(panel, "ControlsPad", {slotX[2], 160.0f}, {140.0f, 28.0f}, 17, "controls.pad");
     BuildRows(panel, page);
-    page->message = W::Field(panel, "ControlsMessage", {0.0f, -158.0f}, {720.0f, 30.0f}, 18);
+    page->message = W::Field(panel, "ControlsMessage", {0.0f, -160.0f}, {720.0f, 26.0f}, 18);
     page->message->SetColor(W::accentColor);
     W::Button(panel, "ControlsDefaults", {-120.0f, -198.0f}, {200.0f, 40.0f}, "controls.defaults",
               [page] { page->onClickDefaults(); });
@@ -60,7 +60,7 @@ void ControlsPageBuilder::BuildRows(GameObject* panel, ControlsPage* page) {
         const float y = firstRowY - rowStep * static_cast<float>(a);
         const std::string key = "controls." + std::string(ControlBindings::Name(action));
         W::Label(panel, (SlotName(action, 0) + "Label").c_str(), {labelX, y}, {260.0f, slotHeight},
-                 17, key)
+                 16, key)
             ->SetAlignment(engine::TextAnchor::MiddleLeft);
         for (int s = 0; s < ControlsPage::slotCount; ++s) {
             engine::Button* button = W::Button(panel, SlotName(action, s).c_str(), {slotX[s], y},
@@ -70,7 +70,7 @@ void ControlsPageBuilder::BuildRows(GameObject* panel, ControlsPage* page) {
                 page->rows[static_cast<std::size_t>(a)][static_cast<std::size_t>(s)];
             slot.plate = button->gameObject()->GetComponent<engine::Image>();
             slot.caption =
-                W::Field(button->gameObject(), "Text", {}, {slotWidth[s], slotHeight}, 16);
+                W::Field(button->gameObject(), "Text", {}, {slotWidth[s], slotHeight}, 15);
         }
     }
 }

@@ -2,9 +2,11 @@
 
 #include "core/Config.h"
 #include "core/ControlBindings.h"
+#include "core/KeyFocus.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -152,6 +154,13 @@ void ManageGUI::Update() {
     if (GarageShown() && ControlBindings::Down(Action::Garage)) LeaveForGarage();
     if (ControlBindings::Down(Action::Lights)) TapWhenLive<GuiButton>(BreakButton.get());
     if (ControlBindings::Down(Action::Map)) TapWhenLive<GuiButtonRect>(MapButton.get());
+    if (ControlBindings::Down(Action::Accept)) PressShown("btAccept");
+    if (ControlBindings::Down(Action::Refuse)) PressShown("btRefuse");
+}
+
+// The call's answers show only while a call waits for one.
+void ManageGUI::PressShown(const char* name) {
+    if (engine::Button* button = KeyFocus::ShownButton(name)) button->Press();
 }
 
 template <class Widget>

@@ -68,6 +68,7 @@ private:
     bool GarageShown() const;
     template <class Widget>
     static void TapWhenLive(engine::GameObject* control);
+    static void PressShown(const char* name);
     static void PlaceImage(engine::GameObject* control, const engine::Rect& rect);
 
     std::shared_ptr<engine::Sprite> break0Sprite_;

@@ -77,18 +77,18 @@ TEST_F(ControlBindingsTest, AKeyOrButtonOfAnotherActionIsRefusedAndNothingChange
 }
 
 TEST_F(ControlBindingsTest, AGamepadButtonIsBoundAndDefaultsBringEverythingBack) {
-    ASSERT_EQ(ControlBindings::BindButton(Action::Lights, GamepadButton::RightShoulder),
+    ASSERT_EQ(ControlBindings::BindButton(Action::Lights, GamepadButton::RightStick),
               std::nullopt);
     ASSERT_EQ(ControlBindings::BindKey(Action::Map, 1, KeyCode::Tab), std::nullopt);
     Input::InjectGamepadConnected(true);
-    Input::InjectGamepadButtonDown(GamepadButton::RightShoulder);
+    Input::InjectGamepadButtonDown(GamepadButton::RightStick);
     runtime.Frame();
     EXPECT_TRUE(ControlBindings::Down(Action::Lights));
     EXPECT_TRUE(ControlBindings::Held(Action::Lights));
     runtime.Frame();
     EXPECT_FALSE(ControlBindings::Down(Action::Lights)) << "a press is one frame's";
     EXPECT_TRUE(ControlBindings::Held(Action::Lights));
-    Input::InjectGamepadButtonUp(GamepadButton::RightShoulder);
+    Input::InjectGamepadButtonUp(GamepadButton::RightStick);
     runtime.Frame();
 
     ControlBindings::RestoreDefaults();
@@ -125,12 +125,12 @@ TEST_F(ControlBindingsTest, BindingsAreSavedAcrossARestart) {
     const std::filesystem::path folder = pattern;
     engine::PlayerPrefs::Open(folder);
     ASSERT_EQ(ControlBindings::BindKey(Action::Handbrake, 1, KeyCode::B), std::nullopt);
-    ASSERT_EQ(ControlBindings::BindButton(Action::Handbrake, GamepadButton::LeftShoulder),
+    ASSERT_EQ(ControlBindings::BindButton(Action::Handbrake, GamepadButton::LeftStick),
               std::nullopt);
     engine::PlayerPrefs::Close();
     engine::PlayerPrefs::DeleteAll();
     engine::PlayerPrefs::Open(folder);
-    const Binding expected{{KeyCode::Space, KeyCode::B}, GamepadButton::LeftShoulder};
+    const Binding expected{{KeyCode::Space, KeyCode::B}, GamepadButton::LeftStick};
     EXPECT_EQ(ControlBindings::Of(Action::Handbrake), expected);
     EXPECT_EQ(HeldBy(KeyCode::B), std::vector{Action::Handbrake});
     engine::PlayerPrefs::Close();

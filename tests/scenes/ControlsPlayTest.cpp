@@ -110,9 +110,9 @@ TEST_F(ControlsPlayTest, TheMenusOptionsReachThePageAndDefaultsUndoARebinding) {
     EXPECT_EQ(SlotText("BindMap0"), "Tab");
     ASSERT_TRUE(Press("BindHandbrake0"));
     Input::InjectGamepadConnected(true);
-    Input::InjectGamepadButtonDown(engine::GamepadButton::RightShoulder);
+    Input::InjectGamepadButtonDown(engine::GamepadButton::LeftStick);
     runtime.Frame();
-    EXPECT_EQ(SlotText("BindHandbrake2"), "RB") << "a button goes to the pad slot";
+    EXPECT_EQ(SlotText("BindHandbrake2"), "LS") << "a button goes to the pad slot";
     EXPECT_EQ(SlotText("BindHandbrake0"), "Space");
     ASSERT_TRUE(Press("ControlsDefaults"));
     EXPECT_EQ(SlotText("BindMap0"), "M");

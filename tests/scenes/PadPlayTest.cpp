@@ -12,7 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "hud/ControlsPage.h"
-#include "missions/ArrestationMain.h"
+#include "missions/ManageMission.h"
 #include "missions/DialogKeys.h"
 #include "tests/support/GameSession.h"
 
@@ -152,7 +152,7 @@ TEST_F(PadPlayTest, ThePauseDialogAndItsControlsPageWorkWithTheGamepadAlone) {
     EXPECT_EQ(TextOf("ControlsMessage"), "Saved");
     EXPECT_TRUE(Lit(FocusedWidget()));
 
-    EXPECT_EQ(Walk(GamepadButton::DPadDown, 9).back(), "ControlsBack");
+    EXPECT_EQ(Walk(GamepadButton::DPadDown, 11).back(), "ControlsBack");
     Tap(GamepadButton::DPadLeft);
     ASSERT_EQ(Focused(), "ControlsDefaults");
     Tap(GamepadButton::A);
@@ -191,19 +191,28 @@ TEST_F(PadPlayTest, TheKeyboardPausesMovesPressesAndResumesOnceAPress) {
     EXPECT_EQ(TraceLines("resume").size(), 2u);
 }
 
-TEST_F(PadPlayTest, TheBriefingAndTheResultDialogsOpenOnTheirFirstChoice) {
+// A call comes while the player drives, so its answers have shoulder buttons of their own; the
+// briefing and the results then take the d-pad and A, which drive no more.
+TEST_F(PadPlayTest, ACallIsAnsweredWithTheShouldersAndItsDialogsWithTheDPad) {
     Boot();
-    for (int i = 0; i < 60 * 15 && !Shown("btAccept"); ++i) runtime.Frame();
-    ASSERT_TRUE(Press("btAccept"));
+    ASSERT_TRUE(RunUntil([] { return Shown("btAccept"); }, 15.0));
+    Tap(GamepadButton::LeftShoulder);
+    EXPECT_EQ(TraceLines("refuse").size(), 1u);
+    EXPECT_FALSE(Shown("btAccept"));
+    Tap(GamepadButton::LeftShoulder);
+    EXPECT_EQ(TraceLines("refuse").size(), 1u) << "no call, nothing to refuse";
+
+    ASSERT_TRUE(RunUntil([] { return Shown("btAccept"); }, 15.0));
+    Tap(GamepadButton::RightShoulder);
+    EXPECT_EQ(TraceLines("accept").size(), 1u);
     ASSERT_TRUE(RunUntil([] { return Shown("BtGo"); }, 2.0));
     runtime.Frame();
     EXPECT_EQ(Focused(), "BtGo");
     Tap(GamepadButton::A);
     ASSERT_EQ(Config::Step, Config::stepInGame);
 
-    ArrestationMain* arrest = ArrestationMain::Instance.get();
-    ASSERT_NE(arrest, nullptr);
-    arrest->mytime = 1.5f;
+    ASSERT_NE(Config::myMissionManager.get(), nullptr);
+    Config::myMissionManager->LostMission();
     ASSERT_TRUE(RunUntil([] { return Shown("LostUI"); }, 3.0));
     runtime.Frame();
     EXPECT_EQ(Focused(), "LostRetry");

@@ -148,7 +148,7 @@ TEST_F(ControlsTest, ReboundKeysAndButtonsDriveAndTheHandbrakeFollowsItsBinding)
     using Action = ControlBindings::Action;
     ASSERT_EQ(ControlBindings::BindKey(Action::Left, 0, KeyCode::J), std::nullopt);
     ASSERT_EQ(ControlBindings::BindKey(Action::Handbrake, 0, KeyCode::B), std::nullopt);
-    ASSERT_EQ(ControlBindings::BindButton(Action::Gas, GamepadButton::RightShoulder),
+    ASSERT_EQ(ControlBindings::BindButton(Action::Gas, GamepadButton::RightStick),
               std::nullopt);
     ControllerManager* manager = Manager();
     engine::GameObject* car = PlayerCar({0, 5, 0});
@@ -165,7 +165,7 @@ TEST_F(ControlsTest, ReboundKeysAndButtonsDriveAndTheHandbrakeFollowsItsBinding)
         {KeyCode::J, GamepadButton::Count, {false, false, true, false}, 0},
         {KeyCode::LeftArrow, GamepadButton::Count, {false, false, false, false}, 0},
         {KeyCode::A, GamepadButton::Count, {false, false, true, false}, 0},
-        {KeyCode::None, GamepadButton::RightShoulder, {true, false, false, false}, 0},
+        {KeyCode::None, GamepadButton::RightStick, {true, false, false, false}, 0},
         {KeyCode::None, GamepadButton::DPadUp, {false, false, false, false}, 0},
         {KeyCode::B, GamepadButton::Count, {false, false, false, false}, 1},
         {KeyCode::Space, GamepadButton::Count, {false, false, false, false}, 0},
