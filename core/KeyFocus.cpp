@@ -239,3 +239,10 @@ engine::Button* KeyFocus::ShownButton(const char* name) {
                                                          : nullptr;
     return button && button->IsInteractable() ? button : nullptr;
 }
+
+engine::Button* KeyFocus::FirstShown(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (engine::Button* button = ShownButton(name)) return button;
+    }
+    return nullptr;
+}

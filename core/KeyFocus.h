@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -45,6 +46,8 @@ public:
     static std::vector<engine::Selectable*> Shown(engine::GameObject* root);
     // The button of that name while it is shown and can be pressed; null otherwise.
     static engine::Button* ShownButton(const char* name);
+    // The first of those buttons that is shown: a page's safe choice, the panel on top first.
+    static engine::Button* FirstShown(std::initializer_list<const char*> names);
 
 private:
     enum class Stick { Rest, Up, Down, Left, Right };

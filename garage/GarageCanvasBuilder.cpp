@@ -11,6 +11,7 @@
 #include "garage/BuyWarning.h"
 #include "garage/CamGarage.h"
 #include "garage/GarageArt.h"
+#include "garage/GarageKeys.h"
 #include "garage/PaintMenu.h"
 #include "missions/DialogWidgets.h"
 
@@ -46,6 +47,7 @@ void GarageCanvasBuilder::Build(CamGarage& garage) {
     BuildCarView(garage);
     BuildShop(garage);
     garage.CanvasADS = DialogWidgets::ScaledCanvas(nullptr, "CanvasADS", viewSortingOrder);
+    GameObject::Create("GarageKeys")->AddComponent<GarageKeys>();
 }
 
 void GarageCanvasBuilder::BuildMenu(CamGarage& garage) {

@@ -10,11 +10,6 @@ using engine::GameObject;
 
 namespace {
 
-// What Enter presses first on each page, in the order the pages cover one another.
-constexpr const char* firstChoices[] = {"btKeysClose", "btCoinClose", "btCarClose", "BtGo",
-                                        "btQuitNo",    "btQuitNoR",   "btPlay",     "btOptionBack",
-                                        "btAboutBack", "btPubBack",   "btStoryBack"};
-
 bool Shown(const GameObject* object) {
     return object && object->activeInHierarchy();
 }
@@ -27,11 +22,10 @@ void MenuKeys::OnDisable() {
 
 void MenuKeys::Update() {
     if (ControlsPage::HoldsInput()) return;
-    Button* first = nullptr;
-    for (const char* name : firstChoices) {
-        if ((first = KeyFocus::ShownButton(name))) break;
-    }
-    focus_.Keep(nullptr, first);
+    // What Enter presses first on each page, in the order the pages cover one another.
+    focus_.Keep(nullptr, KeyFocus::FirstShown({"btKeysClose", "btCoinClose", "btCarClose", "BtGo",
+                                               "btQuitNo", "btQuitNoR", "btPlay", "btOptionBack",
+                                               "btAboutBack", "btPubBack", "btStoryBack"}));
     const KeyFocus::Command command = focus_.Read();
     if (command == KeyFocus::Command::Back) {
         Back();
@@ -42,11 +36,9 @@ void MenuKeys::Update() {
 
 // The panel on top goes first: a reward panel, then the quit prompt, then the page.
 void MenuKeys::Back() {
-    for (const char* close : {"btKeysClose", "btCoinClose", "btCarClose"}) {
-        if (Button* button = KeyFocus::ShownButton(close)) {
-            button->Press();
-            return;
-        }
+    if (Button* close = KeyFocus::FirstShown({"btKeysClose", "btCoinClose", "btCarClose"})) {
+        close->Press();
+        return;
     }
     Menu46* m = menu.get();
     if (!m) return;

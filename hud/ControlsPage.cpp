@@ -172,6 +172,7 @@ std::string ControlsPage::KeyCaption(KeyCode key) {
     if (key == KeyCode::None) return "-";
     std::string name(engine::InputNames::Key(key));
     if (key == KeyCode::Escape) return "Esc";
+    if (key == KeyCode::Return) return "Enter";
     for (const std::string_view part : {"Arrow", "Alpha"}) {
         if (const std::size_t at = name.find(part); at != std::string::npos)
             name.erase(at, part.size());

@@ -43,7 +43,7 @@ void DialogKeys::Update() {
     if (ControlsPage::HoldsInput()) return;
     const Layer shown = Top();
     if (!shown.root) return focus_.Focus(nullptr);
-    focus_.Keep(shown.root, shown.first ? KeyFocus::ShownButton(shown.first) : nullptr);
+    focus_.Keep(shown.root, shown.first);
     if (command == KeyFocus::Command::Back) {
         Back(shown);
     } else {
@@ -55,15 +55,15 @@ void DialogKeys::Update() {
 DialogKeys::Layer DialogKeys::Top() const {
     FreeGetReward* offers = FreeGetReward::Instance.get();
     if (GameObject* panel = offers ? offers->RewardPanel.get() : nullptr; Shown(panel)) {
-        for (const char* close : {"btCoinClose", "btCarClose"}) {
-            if (KeyFocus::ShownButton(close)) return {panel, close, close};
-        }
+        if (engine::Button* close = KeyFocus::FirstShown({"btCoinClose", "btCarClose"}))
+            return {panel, close, close};
     }
     ManageDialog* container = dialogs.get();
     if (!container) return {};
     for (const Dialog& dialog : cityDialogs) {
         if (GameObject* root = (container->*dialog.root).get(); Shown(root))
-            return {root, dialog.first, dialog.back};
+            return {root, KeyFocus::ShownButton(dialog.first),
+                    dialog.back ? KeyFocus::ShownButton(dialog.back) : nullptr};
     }
     return {};
 }
@@ -73,5 +73,5 @@ void DialogKeys::Back(const Layer& shown) {
     if (!shown.back) return;
     if (shown.root == dialogs->PauseUI.get() && ControlBindings::Down(ControlBindings::Action::Pause))
         return;
-    if (engine::Button* button = KeyFocus::ShownButton(shown.back)) button->Press();
+    shown.back->Press();
 }

@@ -5,8 +5,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+}  // namespace engine
 class ManageDialog;
 
 // The city's dialogs from a keyboard or a gamepad: while one is up (pause, briefing, win, loss,
@@ -28,8 +29,8 @@ public:
 private:
     struct Layer {
         engine::GameObject* root = nullptr;
-        const char* first = nullptr;
-        const char* back = nullptr;
+        engine::Button* first = nullptr;
+        engine::Button* back = nullptr;
     };
     Layer Top() const;
     void Back(const Layer& layer);

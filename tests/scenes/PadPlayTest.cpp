@@ -137,6 +137,7 @@ TEST_F(PadPlayTest, ThePauseDialogAndItsControlsPageWorkWithTheGamepadAlone) {
     ASSERT_TRUE(Shown("ControlsUI"));
     EXPECT_EQ(Focused(), "BindGas0") << "the A that opened the page pressed nothing on it";
     EXPECT_EQ(TextOf("ControlsMessage"), "");
+    EXPECT_EQ(SlotText("BindAccept0"), "Enter");
     EXPECT_EQ(Walk(GamepadButton::DPadRight, 2),
               (std::vector<std::string>{"BindGas1", "BindGas2"}));
     EXPECT_EQ(Walk(GamepadButton::DPadDown, 1), (std::vector<std::string>{"BindBrake2"}));
