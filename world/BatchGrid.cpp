@@ -29,7 +29,9 @@ std::vector<engine::GameObject*> BatchGrid::Emit(const std::string& name,
             name + "_" + std::to_string(std::get<0>(key)) + "_" + std::to_string(std::get<1>(key));
         engine::GameObject* go = engine::GameObject::Create(cell, parent);
         go->SetLayer(entry.layer);
-        go->AddComponent<engine::MeshFilter>(entry.batch.Build(cell));
+        std::shared_ptr<engine::Mesh> mesh = entry.batch.Build(cell);
+        mesh->MarkNoLongerReadable();
+        go->AddComponent<engine::MeshFilter>(std::move(mesh));
         go->AddComponent<engine::MeshRenderer>(entry.material)->SetStaticCulling(true);
         made.push_back(go);
     }

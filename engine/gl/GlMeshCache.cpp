@@ -36,13 +36,13 @@ void GlMeshCache::DescribeLayout(GLuint vao, GLuint vbo) {
     }
 }
 
-const GlMeshCache::Entry& GlMeshCache::Get(const Mesh& mesh) {
+const GlMeshCache::Entry& GlMeshCache::Get(Mesh& mesh) {
     Entry& entry = entries_[&mesh];
     if (entry.vao == 0 || entry.version != mesh.version()) Upload(mesh, entry);
     return entry;
 }
 
-void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
+void GlMeshCache::Upload(Mesh& mesh, Entry& entry) {
     if (!entry.vao) {
         glGenVertexArrays(1, &entry.vao);
         glGenBuffers(1, &entry.vbo);
@@ -50,8 +50,8 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
         DescribeLayout(entry.vao, entry.vbo);
     }
     std::vector<float> data;
-    data.reserve(static_cast<size_t>(mesh.vertexCount()) * kFloatsPerVertex);
-    for (int i = 0; i < mesh.vertexCount(); ++i) {
+    data.reserve(mesh.vertices().size() * kFloatsPerVertex);
+    for (size_t i = 0; i < mesh.vertices().size(); ++i) {
         const Vector3& p = mesh.vertices()[i];
         const Vector3 n = mesh.normals().empty() ? Vector3::up() : mesh.normals()[i];
         const Vector2 uv = mesh.uv().empty() ? Vector2() : mesh.uv()[i];
@@ -76,6 +76,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
     entry.version = mesh.version();
+    mesh.Uploaded();
 }
 
 }  // namespace engine

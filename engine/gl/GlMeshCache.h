@@ -31,7 +31,8 @@ public:
     GlMeshCache(const GlMeshCache&) = delete;
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
-    const Entry& Get(const Mesh& mesh);
+    // Uploads when needed; a mesh marked no longer readable then gives up its CPU arrays.
+    const Entry& Get(Mesh& mesh);
     void Forget(const Mesh* mesh);
 
     // Binds `vao` with the standard layout over `vbo` (used by streamed geometry too).
@@ -39,7 +40,7 @@ public:
     static constexpr int kFloatsPerVertex = 12;
 
 private:
-    void Upload(const Mesh& mesh, Entry& entry);
+    void Upload(Mesh& mesh, Entry& entry);
     std::unordered_map<const Mesh*, Entry> entries_;
 };
 

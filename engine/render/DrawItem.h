@@ -12,7 +12,7 @@ class SpriteRenderer;
 
 // One thing to draw for one camera: a sub-mesh with its material, or a sprite's quad.
 struct DrawItem {
-    const Mesh* mesh = nullptr;              // null for sprites
+    Mesh* mesh = nullptr;                    // null for sprites
     const SpriteRenderer* sprite = nullptr;  // set for sprites
     int subMesh = 0;
     const Material* material = nullptr;

@@ -15,12 +15,12 @@ namespace engine {
 namespace {
 
 void AddMeshParts(const MeshRenderer& renderer, float distance, std::vector<DrawItem>& out) {
-    const Mesh* mesh = renderer.mesh();
+    Mesh* mesh = renderer.mesh();
     if (!mesh || mesh->vertexCount() == 0) return;
     const Matrix4x4 model = renderer.transform()->localToWorldMatrix();
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
         const Material* material = renderer.materialFor(s);
-        if (!material || mesh->GetTriangles(s).empty()) continue;
+        if (!material || mesh->GetIndexCount(s) == 0) continue;
         DrawItem item;
         item.mesh = mesh;
         item.subMesh = s;

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 namespace {
 
 template <class T>
 bool LengthMatches(const Mesh& mesh, const std::vector<T>& list, const char* what) {
-    if (list.empty() || static_cast<int>(list.size()) == mesh.vertexCount()) return true;
+    if (list.empty() || list.size() == mesh.vertices().size()) return true;
     Debug::LogError("Mesh '" + mesh.name() + "': " + std::to_string(list.size()) + " " + what +
-                    " for " + std::to_string(mesh.vertexCount()) + " vertices, refused");
+                    " for " + std::to_string(mesh.vertices().size()) + " vertices, refused");
     return false;
 }
 
@@ -24,6 +25,10 @@ void DropIfMismatched(std::vector<T>& list, size_t count) {
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
+    vertexCount_ = static_cast<int>(vertices_.size());
+    readable_ = true;
+    releaseWhenUploaded_ = false;
+    uploadedIndexCounts_.clear();
     DropIfMismatched(normals_, vertices_.size());
     DropIfMismatched(uv_, vertices_.size());
     DropIfMismatched(colors_, vertices_.size());
@@ -83,6 +88,15 @@ const std::vector<std::uint32_t>& Mesh::GetTriangles(int subMesh) const {
     return subMeshes_[static_cast<size_t>(subMesh)];
 }
 
+int Mesh::GetIndexCount(int subMesh) const {
+    if (subMesh < 0 || subMesh >= subMeshCount()) return 0;
+    if (!readable_) {
+        const auto s = static_cast<size_t>(subMesh);
+        return s < uploadedIndexCounts_.size() ? uploadedIndexCounts_[s] : 0;
+    }
+    return static_cast<int>(subMeshes_[static_cast<size_t>(subMesh)].size());
+}
+
 std::vector<std::uint32_t> Mesh::triangles() const {
     std::vector<std::uint32_t> all;
     for (const auto& list : subMeshes_) all.insert(all.end(), list.begin(), list.end());
@@ -123,7 +137,34 @@ void Mesh::RecalculateBounds() {
     bounds_ = Bounds::FromMinMax(lo, hi);
 }
 
+void Mesh::MarkNoLongerReadable() {
+    releaseWhenUploaded_ = true;
+    if (!RenderBackend::current()) ReleaseArrays();
+}
+
+void Mesh::Uploaded() {
+    if (releaseWhenUploaded_) ReleaseArrays();
+}
+
+void Mesh::ReleaseArrays() {
+    if (!readable_) return;
+    uploadedIndexCounts_.clear();
+    for (auto& list : subMeshes_) {
+        uploadedIndexCounts_.push_back(static_cast<int>(list.size()));
+        std::vector<std::uint32_t>().swap(list);
+    }
+    std::vector<Vector3>().swap(vertices_);
+    std::vector<Vector3>().swap(normals_);
+    std::vector<Vector2>().swap(uv_);
+    std::vector<Color>().swap(colors_);
+    readable_ = false;
+}
+
 void Mesh::Clear() {
+    vertexCount_ = 0;
+    readable_ = true;
+    releaseWhenUploaded_ = false;
+    uploadedIndexCounts_.clear();
     vertices_.clear();
     normals_.clear();
     uv_.clear();

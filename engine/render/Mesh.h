@@ -32,7 +32,8 @@ public:
     const std::vector<Vector3>& normals() const { return normals_; }
     const std::vector<Vector2>& uv() const { return uv_; }
     const std::vector<Color>& colors() const { return colors_; }
-    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    // Still the count once the arrays have gone to the GPU (see MarkNoLongerReadable).
+    int vertexCount() const { return vertexCount_; }
 
     // Setting vertices drops normals, UVs or colours of a different length, which would no
     // longer match them.
@@ -47,6 +48,7 @@ public:
     // Index lists must be whole triangles of existing vertices; others are refused with a log.
     bool SetTriangles(std::vector<std::uint32_t> triangles, int subMesh = 0);
     const std::vector<std::uint32_t>& GetTriangles(int subMesh = 0) const;
+    int GetIndexCount(int subMesh) const;
     // Every sub-mesh's triangles, in order.
     std::vector<std::uint32_t> triangles() const;
 
@@ -58,11 +60,21 @@ public:
     void Clear();
     std::uint64_t version() const { return version_; }
 
+    // For geometry that nothing reads back (a city's static batches hold tens of megabytes):
+    // the CPU arrays are freed once the GPU back-end has its copy, and at once when there is no
+    // back-end, as nothing would ever read them. Bounds, vertex and index counts stay, so the
+    // mesh still draws from its GPU copy; new vertices make it readable again.
+    void MarkNoLongerReadable();
+    // Told by the GPU back-end once its copy is made.
+    void Uploaded();
+    bool isReadable() const { return readable_; }
+
     // Told about every mesh that goes away, so a GPU copy can be freed with it.
     using DestroyHook = std::function<void(const Mesh*)>;
     static void SetDestroyHook(DestroyHook hook) { destroyHook_ = std::move(hook); }
 
 private:
+    void ReleaseArrays();
     void Touch() { version_ = ++versionCounter_; }
 
     static inline std::uint64_t versionCounter_ = 0;
@@ -73,6 +85,10 @@ private:
     std::vector<Vector2> uv_;
     std::vector<Color> colors_;
     std::vector<std::vector<std::uint32_t>> subMeshes_{1};
+    int vertexCount_ = 0;
+    bool readable_ = true;
+    bool releaseWhenUploaded_ = false;
+    std::vector<int> uploadedIndexCounts_;  // per sub-mesh, once not readable
     Bounds bounds_;
     std::uint64_t version_ = 0;
 };

@@ -149,7 +149,7 @@ private:
         std::vector<Vertex> vertices;
         vertices.reserve(mesh.vertices().size());
         const Color emission = material.GetColor("_EmissionColor");
-        for (int i = 0; i < mesh.vertexCount(); ++i) {
+        for (size_t i = 0; i < mesh.vertices().size(); ++i) {
             Color c = material.color();
             if (features.vertexColors && !mesh.colors().empty()) c = c * mesh.colors()[i];
             if (features.lit) {

@@ -242,5 +242,27 @@ INSTANTIATE_TEST_SUITE_P(
         return name + (std::get<1>(info.param) == RenderingPath::VertexLit ? "_vertex_lit" : "");
     });
 
+class UploadedMeshTest : public test::GlFixture {};
+
+// Static geometry gives up its CPU arrays at its first upload and goes on drawing from the GPU's
+// copy, frame after frame.
+TEST_F(UploadedMeshTest, AMeshThatGaveUpItsArraysStillDraws) {
+    auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color::black());
+    auto box = MeshBuilder::Box();
+    box->MarkNoLongerReadable();
+    EXPECT_TRUE(box->isReadable()) << "nothing has uploaded it yet";
+    Shape(box, Unlit(Color::red()), {0, 0, 5});
+    for (const int frames : {1, 3}) {
+        runtime_->RunFrames(frames);
+        EXPECT_FALSE(box->isReadable());
+        const auto frame = Frame();
+        const Color centre = frame->GetPixel(frame->width() / 2, frame->height() / 2);
+        EXPECT_NEAR(centre.r, 1.0f, 0.02f) << "after " << frames;
+        EXPECT_NEAR(centre.g, 0.0f, 0.02f) << "after " << frames;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -50,6 +50,19 @@ TEST(DrawQueue, OpaqueNearestFirstThenTransparentBySortingOrderAndFarthestFirst)
     EXPECT_NE(items[2].sprite, nullptr);
 }
 
+TEST(DrawQueue, AMeshWhoseArraysWentToTheGpuIsStillDrawn) {
+    Runtime runtime;
+    GameObject::Create("camera")->AddComponent<Camera>();
+    auto quad = MeshBuilder::Quad();
+    quad->MarkNoLongerReadable();
+    ASSERT_FALSE(quad->isReadable());
+    GameObject* go = GameObject::Create("road");
+    go->transform()->SetPosition({0, 0, 5});
+    go->AddComponent<MeshFilter>(quad);
+    go->AddComponent<MeshRenderer>(std::make_shared<Material>());
+    EXPECT_EQ(DrawQueue::Collect(*Camera::allCameras().front()).size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine
 

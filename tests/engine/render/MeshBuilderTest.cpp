@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/render/RenderBackend.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {
@@ -102,6 +103,54 @@ TEST(Mesh, NewVerticesDropAttributesThatNoLongerFit) {
     EXPECT_TRUE(quad->normals().empty());
     EXPECT_TRUE(quad->uv().empty());
     EXPECT_NEAR(quad->bounds().size().x, 1.0f, 1e-6f);
+}
+
+class NoScreen : public RenderBackend {
+public:
+    void RenderCamera(Camera&) override {}
+    bool ReadScreenBlock(int, int, int, int, std::span<Color32>) override { return false; }
+};
+
+// Static geometry's arrays go once the GPU has them (at once with no GPU), and the mesh still
+// tells the drawer its counts and bounds; the version stays, so the GPU copy stays valid.
+TEST(Mesh, NoLongerReadableArraysGoOnceUploadedAndCountsStay) {
+    for (const bool gpu : {false, true}) {
+        SCOPED_TRACE(gpu ? "with a GPU" : "without one");
+        NoScreen screen;
+        if (gpu) RenderBackend::SetCurrent(&screen);
+        auto box = MeshBuilder::Box();
+        box->SetSubMeshCount(2);
+        ASSERT_TRUE(box->SetTriangles({0, 1, 2}, 1));
+        const int indices = box->GetIndexCount(0);
+        const Bounds bounds = box->bounds();
+        const std::uint64_t version = box->version();
+        box->MarkNoLongerReadable();
+        EXPECT_EQ(box->isReadable(), gpu);
+        EXPECT_EQ(box->vertices().size(), gpu ? 24u : 0u);
+        box->Uploaded();
+        RenderBackend::SetCurrent(nullptr);
+
+        EXPECT_FALSE(box->isReadable());
+        EXPECT_TRUE(box->vertices().empty() && box->normals().empty() && box->uv().empty());
+        EXPECT_TRUE(box->GetTriangles(0).empty());
+        EXPECT_EQ(box->vertexCount(), 24);
+        EXPECT_EQ(box->GetIndexCount(0), indices);
+        EXPECT_EQ(box->GetIndexCount(1), 3);
+        EXPECT_EQ(box->GetIndexCount(2), 0);
+        EXPECT_EQ(box->bounds().center, bounds.center);
+        EXPECT_EQ(box->version(), version);
+
+        box->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+        EXPECT_TRUE(box->isReadable());
+        EXPECT_EQ(box->GetIndexCount(0), 0);
+    }
+}
+
+TEST(Mesh, AnUploadLeavesOtherMeshesReadable) {
+    auto quad = MeshBuilder::Quad();
+    quad->Uploaded();
+    EXPECT_TRUE(quad->isReadable());
+    EXPECT_EQ(quad->vertices().size(), 4u);
 }
 
 }  // namespace
