@@ -246,3 +246,8 @@ engine::Button* KeyFocus::FirstShown(std::initializer_list<const char*> names) {
     }
     return nullptr;
 }
+
+engine::GameObject* KeyFocus::PanelOf(const engine::Button* close) {
+    const engine::Transform* panel = close->transform()->parent();
+    return panel ? panel->gameObject() : close->gameObject();
+}

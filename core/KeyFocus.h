@@ -48,6 +48,9 @@ public:
     static engine::Button* ShownButton(const char* name);
     // The first of those buttons that is shown: a page's safe choice, the panel on top first.
     static engine::Button* FirstShown(std::initializer_list<const char*> names);
+    // The panel that `close` closes: while it is up the focus stays on it, as the pointer does
+    // behind its backdrop.
+    static engine::GameObject* PanelOf(const engine::Button* close);
 
 private:
     enum class Stick { Rest, Up, Down, Left, Right };

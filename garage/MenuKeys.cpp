@@ -22,24 +22,27 @@ void MenuKeys::OnDisable() {
 
 void MenuKeys::Update() {
     if (ControlsPage::HoldsInput()) return;
-    // What Enter presses first on each page, in the order the pages cover one another.
-    focus_.Keep(nullptr, KeyFocus::FirstShown({"btKeysClose", "btCoinClose", "btCarClose", "BtGo",
-                                               "btQuitNo", "btQuitNoR", "btPlay", "btOptionBack",
-                                               "btAboutBack", "btPubBack", "btStoryBack"}));
+    Button* close = KeyFocus::FirstShown({"btKeysClose", "btCoinClose", "btCarClose"});
+    Menu46* m = menu.get();
+    GameObject* prompt = m && Shown(m->uiPubQuit.get()) ? m->uiPubQuit.get() : nullptr;
+    // What Enter presses first on each page: a reward panel's close, then the page's.
+    Button* first = close ? close
+                          : KeyFocus::FirstShown({"BtGo", "btQuitNo", "btQuitNoR", "btPlay",
+                                                  "btOptionBack", "btAboutBack", "btPubBack",
+                                                  "btStoryBack"});
+    focus_.Keep(close ? KeyFocus::PanelOf(close) : prompt, first);
     const KeyFocus::Command command = focus_.Read();
-    if (command == KeyFocus::Command::Back) {
-        Back();
-    } else {
+    if (command != KeyFocus::Command::Back) {
         focus_.Apply(command);
+    } else if (close) {
+        close->Press();
+    } else {
+        Back();
     }
 }
 
-// The panel on top goes first: a reward panel, then the quit prompt, then the page.
+// The quit prompt first, then the page.
 void MenuKeys::Back() {
-    if (Button* close = KeyFocus::FirstShown({"btKeysClose", "btCoinClose", "btCarClose"})) {
-        close->Press();
-        return;
-    }
     Menu46* m = menu.get();
     if (!m) return;
     if (Shown(m->uiPubQuit.get())) {

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "hud/ControlsPage.h"
 #include "missions/ManageDialog.h"
-#include "services/FreeGetReward.h"
 
 using engine::GameObject;
 
@@ -53,11 +52,8 @@ void DialogKeys::Update() {
 
 // A reward panel covers the dialog under it.
 DialogKeys::Layer DialogKeys::Top() const {
-    FreeGetReward* offers = FreeGetReward::Instance.get();
-    if (GameObject* panel = offers ? offers->RewardPanel.get() : nullptr; Shown(panel)) {
-        if (engine::Button* close = KeyFocus::FirstShown({"btCoinClose", "btCarClose"}))
-            return {panel, close, close};
-    }
+    if (engine::Button* close = KeyFocus::FirstShown({"btCoinClose", "btCarClose"}))
+        return {KeyFocus::PanelOf(close), close, close};
     ManageDialog* container = dialogs.get();
     if (!container) return {};
     for (const Dialog& dialog : cityDialogs) {

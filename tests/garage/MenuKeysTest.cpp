@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "garage/MenuKeys.h"
+#include "services/FreeGetReward.h"
 #include "tests/garage/MenuFixture.h"
 
 using engine::GamepadButton;
@@ -131,6 +132,25 @@ TEST_F(MenuKeysTest, TheOptionsTogglesAnswerTheKeys) {
     Tap(KeyCode::Return);
     EXPECT_NE(Config::leftHand, leftHand);
     EXPECT_EQ(PrefKeys::lefthand.Get(), Config::leftHand ? 1 : 0) << "saved as a tap saves it";
+}
+
+// The pointer cannot reach a button behind a panel's backdrop; nor may the keys.
+TEST_F(MenuKeysTest, AnOpenRewardPanelKeepsTheHighlightUntilEscapeClosesIt) {
+    BootToMenu(3.0);
+    ASSERT_NE(FreeGetReward::Instance.get(), nullptr);
+    FreeGetReward::Instance->OpenCoinPanel();
+    runtime.Frame();
+    ASSERT_EQ(Focused(), "btCoinClose");
+    for (KeyCode key : {KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::DownArrow,
+                        KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::RightArrow}) {
+        Tap(key);
+        const std::string name = Focused();
+        EXPECT_TRUE(name == "btCoinClose" || name == "btGetCoin") << name;
+    }
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(Shown("FreeGetCoinPanel"));
+    EXPECT_TRUE(Shown("uiMenu")) << "the Escape that closed the panel goes no further";
+    EXPECT_EQ(Focused(), "btPlay");
 }
 
 }  // namespace
