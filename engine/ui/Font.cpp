@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/ui/FontLocator.h"
@@ -79,12 +78,11 @@ std::shared_ptr<Font> Font::CreateFallback() {
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
-    std::ifstream in(path, std::ios::binary);
     std::shared_ptr<Font> font(new Font());
     font->name_ = path;
-    // stbtt_fontinfo points into these bytes, so they stay in the font for its whole life.
-    font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const unsigned char* data = font->data_.data();
+    // A CJK face is megabytes, of which a game's texts read a few glyphs: mapped, not read in.
+    font->data_ = MappedFile::Open(path);
+    const unsigned char* data = font->data_.bytes().data();
     const int offset = font->data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data, faceIndex);
     auto face = std::make_unique<Face>();
     if (offset < 0 || !stbtt_InitFont(&face->info, data, offset)) {

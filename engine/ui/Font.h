@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
+#include "engine/core/MappedFile.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
@@ -64,7 +64,7 @@ private:
 
     std::uint64_t id_;
     std::string name_;
-    std::vector<unsigned char> data_;
+    MappedFile data_;  // stbtt_fontinfo points into it
     std::unique_ptr<Face> face_;
     std::unique_ptr<GlyphAtlas> atlas_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
