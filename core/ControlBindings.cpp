@@ -109,6 +109,13 @@ bool ControlBindings::Down(Action action) {
     return binding.button && Input::GetGamepadButtonDown(*binding.button);
 }
 
+bool ControlBindings::AnyDown() {
+    for (int a = 0; a < actionCount; ++a) {
+        if (Down(Action(a))) return true;
+    }
+    return false;
+}
+
 std::optional<Action> ControlBindings::BindKey(Action action, int slot, KeyCode key) {
     if (slot < 0 || slot >= keySlots || key == KeyCode::None) return std::nullopt;
     const std::optional<Action> owner = OwnerOfKey(key);

@@ -48,6 +48,8 @@ public:
 
     static bool Held(Action action);
     static bool Down(Action action);
+    // Some action takes a key or button pressed in this frame.
+    static bool AnyDown();
 
     // Binds a key to one of the action's two key slots (a gamepad button to its button) and
     // saves. A key or button of another action is refused: the result names that action and

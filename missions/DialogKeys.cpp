@@ -41,6 +41,11 @@ void DialogKeys::Update() {
     const KeyFocus::Command command = focus_.Read();
     if (ControlsPage::HoldsInput()) return;
     const Layer shown = Top();
+    if (shown.overDrive) {
+        focus_.Focus(nullptr);
+        if (command == KeyFocus::Command::Back && !ControlBindings::AnyDown()) shown.back->Press();
+        return;
+    }
     if (!shown.root) return focus_.Focus(nullptr);
     focus_.Keep(shown.root, shown.first);
     if (command == KeyFocus::Command::Back) {
@@ -50,7 +55,7 @@ void DialogKeys::Update() {
     }
 }
 
-// A reward panel covers the dialog under it.
+// A reward panel covers the dialog under it; an achievement's banner comes over the drive.
 DialogKeys::Layer DialogKeys::Top() const {
     if (engine::Button* close = KeyFocus::FirstShown({"btCoinClose", "btCarClose"}))
         return {KeyFocus::PanelOf(close), close, close};
@@ -61,6 +66,8 @@ DialogKeys::Layer DialogKeys::Top() const {
             return {root, KeyFocus::ShownButton(dialog.first),
                     dialog.back ? KeyFocus::ShownButton(dialog.back) : nullptr};
     }
+    if (engine::Button* close = KeyFocus::ShownButton("AchievementClose"))
+        return {KeyFocus::PanelOf(close), nullptr, close, true};
     return {};
 }
 

@@ -12,7 +12,8 @@ class ManageDialog;
 
 // The city's dialogs from a keyboard or a gamepad: while one is up (pause, briefing, win, loss,
 // the call list, a reward panel over them) the highlight moves between its widgets and presses
-// them, and Escape or B closes the ones that can be closed. The pause dialog opens on Resume,
+// them, and Escape or B closes the ones that can be closed; B also closes an achievement's
+// banner, which comes while the player drives. The pause dialog opens on Resume,
 // the briefing on Go, the win dialog on Continue, the loss dialog on Retry.
 class DialogKeys : public engine::Behaviour {
 public:
@@ -31,6 +32,9 @@ private:
         engine::GameObject* root = nullptr;
         engine::Button* first = nullptr;
         engine::Button* back = nullptr;
+        // Up while the player drives: no highlight, and only a press that drives nothing
+        // closes it.
+        bool overDrive = false;
     };
     Layer Top() const;
     void Back(const Layer& layer);

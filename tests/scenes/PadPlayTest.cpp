@@ -6,6 +6,7 @@
 #include "core/Config.h"
 #include "core/KeyFocus.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
@@ -190,6 +191,23 @@ TEST_F(PadPlayTest, TheKeyboardPausesMovesPressesAndResumesOnceAPress) {
     EXPECT_NE(Config::Step, Config::stepPause);
     EXPECT_EQ(TraceLines("pause").size(), 2u);
     EXPECT_EQ(TraceLines("resume").size(), 2u);
+}
+
+// The banner comes while the player drives: the d-pad and A keep driving, and B, which drives
+// nothing, closes it.
+TEST_F(PadPlayTest, AnAchievementsBannerClosesWithBAndLeavesTheDriveKeysAlone) {
+    Boot();
+    engine::Resources::Instantiate("Achievement");
+    runtime.Frame();
+    EXPECT_EQ(Focused(), "") << "no highlight over the drive";
+    for (GamepadButton drive : {GamepadButton::DPadRight, GamepadButton::A, GamepadButton::Start,
+                                GamepadButton::Start}) {
+        Tap(drive);
+        EXPECT_TRUE(Shown("Achievement"));
+    }
+    Tap(GamepadButton::B);
+    EXPECT_FALSE(Shown("Achievement"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "FreeFlight");
 }
 
 // A call comes while the player drives, so its answers have shoulder buttons of their own; the
