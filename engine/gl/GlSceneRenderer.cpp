@@ -177,6 +177,8 @@ void GlSceneRenderer::Render(const Camera& camera, GlRenderTarget& target) {
     frame.viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     frame.cameraPosition = camera.transform()->position();
     frame.vertexLit = camera.renderingPath() == RenderingPath::VertexLit;
+    frame.fog = GlProgramVariants::FogSwitch();
+    frame.serial = ++frames_;
     Clear(camera);
 
     const std::vector<engine::DrawItem> items = DrawQueue::Collect(camera);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/gl/GlFlareRenderer.h"
@@ -54,6 +55,7 @@ private:
     GlQuadStream quads_;
     GLuint emptyVao_ = 0;
     int drawCalls_ = 0;
+    std::uint64_t frames_ = 0;  // cameras drawn so far
 };
 
 }  // namespace engine

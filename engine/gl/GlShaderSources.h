@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 // GLSL 3.30 sources of the renderer's programs: each stage's body, and the pieces several of
@@ -14,10 +15,31 @@ inline std::string Source(std::initializer_list<const char*> parts) {
     return source;
 }
 
-// Put first, it builds the lowest preset's variant of a program: light, fog and the
-// reflection's colour worked out per vertex, so a pixel costs a texture read and two blends (a
-// software rasterizer pays for every branch of a shader, taken or not).
-inline constexpr const char* kVertexLit = "#define VERTEX_LIT\n";
+// The compile-time switches of the programs (GlProgramVariants), one #define each. The fog
+// modes exclude one another. VERTEX_LIT builds the lowest preset's variant of a program: light,
+// fog and the reflection's colour worked out per vertex, so a pixel costs a texture read and two
+// blends.
+enum Switch : unsigned {
+    kFogLinear = 1u << 0,
+    kFogExponential = 1u << 1,
+    kFogExponentialSquared = 1u << 2,
+    kVertexLit = 1u << 3,
+    kLit = 1u << 4,
+    kVertexColors = 1u << 5,
+    kReflect = 1u << 6,
+    kCutoff = 1u << 7,
+};
+
+inline std::string Defines(unsigned switches) {
+    static constexpr const char* kNames[] = {"FOG_LINEAR", "FOG_EXP",       "FOG_EXP2",
+                                             "VERTEX_LIT", "LIT",           "VERTEX_COLORS",
+                                             "REFLECT",    "CUTOFF"};
+    std::string defines;
+    for (unsigned bit = 0; bit < std::size(kNames); ++bit) {
+        if (switches & (1u << bit)) defines += std::string("#define ") + kNames[bit] + "\n";
+    }
+    return defines;
+}
 
 inline constexpr const char* kMainVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -35,9 +57,6 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vVertexLight;
 #ifdef VERTEX_LIT
-uniform int uLit;
-uniform int uVertexColors;
-uniform int uReflect;
 uniform float uReflectivity;
 uniform samplerCube uCube;
 out vec3 vReflection;
@@ -52,14 +71,18 @@ void main() {
     vColor = aColor;
     vVertexLight = sunLight(vNormal);
 #ifdef VERTEX_LIT
-    if (uVertexColors == 0) vColor = vec4(1.0);
-    if (uLit == 0) vVertexLight = vec3(1.0);
+#ifndef VERTEX_COLORS
+    vColor = vec4(1.0);
+#endif
+#ifndef LIT
+    vVertexLight = vec3(1.0);
+#endif
     vReflection = vec3(0.0);
     vReflectivity = 0.0;
-    if (uReflect != 0) {
-        vReflection = texture(uCube, reflect(normalize(world.xyz - uCameraPos), vNormal)).rgb;
-        vReflectivity = uReflectivity;
-    }
+#ifdef REFLECT
+    vReflection = texture(uCube, reflect(normalize(world.xyz - uCameraPos), vNormal)).rgb;
+    vReflectivity = uReflectivity;
+#endif
     vFog = fogFactor(world.xyz);
 #endif
     gl_Position = uViewProj * world;
@@ -68,29 +91,30 @@ void main() {
 )";
 
 inline constexpr const char* kFogFunction = R"(
-uniform int uFog;
-uniform int uFogMode;
 uniform vec3 uFogParams;
 uniform vec3 uFogColor;
 uniform vec3 uCameraPos;
 // 1 where the fog leaves a colour as it is, 0 where the fog's colour covers it.
 float fogFactor(vec3 worldPos) {
-    if (uFog == 0) return 1.0;
     float d = length(worldPos - uCameraPos);
-    float f;
-    if (uFogMode == 0) {
-        f = uFogParams.z > uFogParams.y ? clamp((uFogParams.z - d) / (uFogParams.z - uFogParams.y), 0.0, 1.0)
-                                        : (d >= uFogParams.z ? 0.0 : 1.0);
-    } else if (uFogMode == 1) {
-        f = exp(-uFogParams.x * d);
-    } else {
-        float x = uFogParams.x * d;
-        f = exp(-x * x);
-    }
-    return f;
+#if defined(FOG_LINEAR)
+    return uFogParams.z > uFogParams.y ? clamp((uFogParams.z - d) / (uFogParams.z - uFogParams.y), 0.0, 1.0)
+                                       : (d >= uFogParams.z ? 0.0 : 1.0);
+#elif defined(FOG_EXP)
+    return exp(-uFogParams.x * d);
+#elif defined(FOG_EXP2)
+    float x = uFogParams.x * d;
+    return exp(-x * x);
+#else
+    return 1.0;
+#endif
 }
 vec3 applyFog(vec3 color, vec3 worldPos) {
-    return uFog == 0 ? color : mix(uFogColor, color, fogFactor(worldPos));
+#if defined(FOG_LINEAR) || defined(FOG_EXP) || defined(FOG_EXP2)
+    return mix(uFogColor, color, fogFactor(worldPos));
+#else
+    return color;
+#endif
 }
 )";
 
@@ -108,9 +132,6 @@ uniform sampler2D uMainTex;
 uniform samplerCube uCube;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uLit;
-uniform int uVertexColors;
-uniform int uReflect;
 uniform float uReflectivity;
 uniform float uCutoff;
 in vec3 vWorldPos;
@@ -125,21 +146,29 @@ in float vReflectivity;
 in float vFog;
 void main() {
     vec4 c = texture(uMainTex, vUv) * uColor * vColor;
+#ifdef CUTOFF
     if (c.a < uCutoff) discard;
+#endif
     c.rgb = mix(c.rgb * vVertexLight, vReflection, vReflectivity) + uEmission;
     oColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
 }
 #else
 void main() {
     vec4 c = texture(uMainTex, vUv) * uColor;
-    if (uVertexColors != 0) c *= vColor;
+#ifdef VERTEX_COLORS
+    c *= vColor;
+#endif
+#ifdef CUTOFF
     if (c.a < uCutoff) discard;
-    if (uLit != 0) c.rgb *= sunLight(normalize(vNormal));
-    if (uReflect != 0) {
-        vec3 n = normalize(vNormal);
-        vec3 view = normalize(vWorldPos - uCameraPos);
-        c.rgb = mix(c.rgb, texture(uCube, reflect(view, n)).rgb, uReflectivity);
-    }
+#endif
+#ifdef LIT
+    c.rgb *= sunLight(normalize(vNormal));
+#endif
+#ifdef REFLECT
+    vec3 n = normalize(vNormal);
+    vec3 view = normalize(vWorldPos - uCameraPos);
+    c.rgb = mix(c.rgb, texture(uCube, reflect(view, n)).rgb, uReflectivity);
+#endif
     c.rgb += uEmission;
     oColor = vec4(applyFog(c.rgb, vWorldPos), c.a);
 }

@@ -4,24 +4,11 @@
 
 #include "engine/gl/GlShaderSources.h"
 #include "engine/gl/GlTextureCache.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderSettings.h"
-
-#include "engine/core/GameObject.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 namespace {
-
-// The lowest preset's variant defines VERTEX_LIT before anything else.
-std::string VertexSource(const char* variant) {
-    return glsl::Source({variant, glsl::kFogFunction, glsl::kSunLightFunction, glsl::kMainVertex});
-}
-
-std::string FragmentSource(const char* variant) {
-    return glsl::Source(
-        {variant, glsl::kFogFunction, glsl::kSunLightFunction, glsl::kMainFragment});
-}
 
 void ApplyBlend(BlendMode mode) {
     switch (mode) {
@@ -47,59 +34,39 @@ void ApplyBlend(BlendMode mode) {
 }  // namespace
 
 GlSurfaceProgram::GlSurfaceProgram()
-    : forward_("surface", VertexSource("").c_str(), FragmentSource("").c_str()),
-      vertexLit_("vertex-lit surface", VertexSource(glsl::kVertexLit).c_str(),
-                 FragmentSource(glsl::kVertexLit).c_str()) {
-    for (GlProgram* program : {&forward_, &vertexLit_}) {
-        program->Use();
-        program->Set("uMainTex", 0);
-        program->Set("uCube", 1);
-    }
-}
-
-void GlSurfaceProgram::ApplyFrame(GlProgram& program, const GlFrame& frame) {
-    program.Set("uViewProj", frame.viewProjection);
-    program.Set("uCameraPos", frame.cameraPosition);
-    Vector3 direction = Vector3::down();
-    Vector3 color;
-    if (const Light* sun = Light::sun()) {
-        direction = sun->transform()->forward();
-        const Color c = sun->color() * sun->intensity();
-        color = {c.r, c.g, c.b};
-    }
-    program.Set("uLightDir", direction);
-    program.Set("uLightColor", color);
-    const Color& ambient = RenderSettings::ambientLight;
-    program.Set("uAmbient", Vector3(ambient.r, ambient.g, ambient.b));
-    program.Set("uFogMode", static_cast<int>(RenderSettings::fogMode));
-    program.Set("uFogParams", Vector3(RenderSettings::fogDensity, RenderSettings::fogStartDistance,
-                                      RenderSettings::fogEndDistance));
-    const Color& fog = RenderSettings::fogColor;
-    program.Set("uFogColor", Vector3(fog.r, fog.g, fog.b));
-    program.Set("uFog", RenderSettings::fog ? 1 : 0);
-}
+    : programs_("surface", {glsl::kFogFunction, glsl::kSunLightFunction, glsl::kMainVertex},
+                {glsl::kFogFunction, glsl::kSunLightFunction, glsl::kMainFragment},
+                [](GlProgram& program) {
+                    program.Set("uMainTex", 0);
+                    program.Set("uCube", 1);
+                }) {}
 
 void GlSurfaceProgram::BeginFrame(const GlFrame& frame) {
-    program_ = frame.vertexLit ? &vertexLit_ : &forward_;
-    program_->Use();
-    ApplyFrame(*program_, frame);
+    frame_ = frame;
 }
 
 void GlSurfaceProgram::SetMaterial(const Material& material, GlTextureCache& textures) {
     const ShaderFeatures& f = material.shader()->features();
+    const auto& cube = material.GetTexture("_Cube");
+    const bool reflect = f.reflective && cube && cube->dimension() == TextureDimension::Cube;
+    const bool cutoff = material.HasFloat("_Cutoff");
+    const unsigned switches = (f.fog ? frame_.fog : 0u) |
+                              (frame_.vertexLit ? glsl::kVertexLit : 0u) |
+                              (f.lit ? glsl::kLit : 0u) |
+                              (f.vertexColors ? glsl::kVertexColors : 0u) |
+                              (reflect ? glsl::kReflect : 0u) | (cutoff ? glsl::kCutoff : 0u);
+    program_ = &programs_.Use(switches, frame_);
     const Vector2 scale = material.mainTextureScale(), offset = material.mainTextureOffset();
     program_->Set("uMainST", Color(scale.x, scale.y, offset.x, offset.y));
     program_->Set("uColor", material.color());
     const Color emission = material.GetColor("_EmissionColor");
     program_->Set("uEmission", Vector3(emission.r, emission.g, emission.b));
-    program_->Set("uLit", f.lit ? 1 : 0);
-    program_->Set("uVertexColors", f.vertexColors ? 1 : 0);
-    program_->Set("uCutoff", material.HasFloat("_Cutoff") ? material.GetFloat("_Cutoff") : -1.0f);
-    const auto& cube = material.GetTexture("_Cube");
-    const bool reflect = f.reflective && cube && cube->dimension() == TextureDimension::Cube;
-    program_->Set("uReflect", reflect ? 1 : 0);
-    program_->Set("uReflectivity",
-                 material.HasFloat("_Reflectivity") ? material.GetFloat("_Reflectivity") : 0.35f);
+    if (cutoff) program_->Set("uCutoff", material.GetFloat("_Cutoff"));
+    if (reflect) {
+        program_->Set("uReflectivity", material.HasFloat("_Reflectivity")
+                                           ? material.GetFloat("_Reflectivity")
+                                           : 0.35f);
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_CUBE_MAP, reflect ? textures.Get(cube.get()) : 0);
     glActiveTexture(GL_TEXTURE0);
@@ -115,10 +82,6 @@ void GlSurfaceProgram::SetMaterial(const Material& material, GlTextureCache& tex
     } else {
         glDisable(GL_CULL_FACE);
     }
-    if (!f.fog)
-        program_->Set("uFog", 0);
-    else
-        program_->Set("uFog", RenderSettings::fog ? 1 : 0);
 }
 
 void GlSurfaceProgram::SetModel(const Matrix4x4& model) {
@@ -138,19 +101,13 @@ void GlSurfaceProgram::SetMainTexture(GLuint texture) {
 }
 
 void GlSurfaceProgram::SetOverlay(GLuint texture, const Matrix4x4& viewProjection) {
-    program_ = &forward_;
-    program_->Use();
+    program_ = &programs_.Use(glsl::kVertexColors);
     program_->Set("uViewProj", viewProjection);
     SetModel(Matrix4x4::identity());
     program_->Set("uMainST", Color(1, 1, 0, 0));
     program_->Set("uColor", Color::white());
     program_->Set("uEmission", Vector3());
-    program_->Set("uLit", 0);
-    program_->Set("uVertexColors", 1);
-    program_->Set("uCutoff", -1.0f);
-    program_->Set("uReflect", 0);
     program_->Set("uBackground", 0);
-    program_->Set("uFog", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     ApplyBlend(BlendMode::Alpha);

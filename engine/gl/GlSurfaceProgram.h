@@ -1,30 +1,21 @@
 #pragma once
 
-#include "engine/gl/GlProgram.h"
+#include "engine/gl/GlProgramVariants.h"
 
 namespace engine {
 
 class GlTextureCache;
 class Material;
 
-// What every surface of one camera's view shares: the projection, the eye, the sun, ambient
-// light and fog.
-struct GlFrame {
-    Matrix4x4 viewProjection;
-    Vector3 cameraPosition;
-    bool vertexLit = false;
-};
-
-// The programs that draw meshes, sprites, particles, flares and the UI, switched per material
-// by uniforms (lit or not, texture, vertex colours, reflection, emission, fog, blending): one
-// for the forward path, one lit per vertex; the UI is always drawn by the forward one.
+// The programs that draw meshes, sprites, particles, flares and the UI: one program a
+// combination of what the material asks for (light, vertex colours, reflection, alpha cut-off,
+// fog) and the rendering path (per pixel or per vertex), so a surface pays only for what it
+// shows; texture, colour, emission and blending go by uniforms and state.
 class GlSurfaceProgram {
 public:
     GlSurfaceProgram();
 
-    bool valid() const { return forward_.valid() && vertexLit_.valid(); }
-    // Light, fog and camera uniforms on any program that declares them.
-    static void ApplyFrame(GlProgram& program, const GlFrame& frame);
+    bool valid() const { return programs_.valid(); }
 
     void BeginFrame(const GlFrame& frame);
     // Material uniforms, textures and the blend and cull state of its shader.
@@ -36,9 +27,9 @@ public:
     void SetOverlay(GLuint texture, const Matrix4x4& viewProjection);
 
 private:
-    GlProgram forward_;
-    GlProgram vertexLit_;
-    GlProgram* program_ = &forward_;  // the one of the frame's rendering path
+    GlProgramVariants programs_;
+    GlFrame frame_;
+    GlProgram* program_ = nullptr;  // the one of the last material or overlay
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/gl/GlMeshCache.h"
@@ -13,14 +14,12 @@
 namespace engine {
 namespace {
 
-// The lowest preset's variant defines VERTEX_LIT before anything else.
-std::string VertexSource(const char* variant = "") {
-    return glsl::Source({variant, glsl::kFogFunction, glsl::kSunLightFunction, glsl::kTerrainVertex});
+std::vector<const char*> VertexParts() {
+    return {glsl::kFogFunction, glsl::kSunLightFunction, glsl::kTerrainVertex};
 }
 
-std::string FragmentSource(const char* body, const char* variant = "") {
-    return glsl::Source({variant, glsl::kFogFunction, glsl::kSunLightFunction,
-                         glsl::kTerrainFragmentInputs, body});
+std::vector<const char*> FragmentParts(const char* body) {
+    return {glsl::kFogFunction, glsl::kSunLightFunction, glsl::kTerrainFragmentInputs, body};
 }
 
 // Coarser meshes for the larger pixel errors the low quality presets ask for.
@@ -40,22 +39,16 @@ float DistanceTo(const Bounds& box, const Vector3& point) {
 GlTerrainRenderer::GlTerrainRenderer(GlMeshCache& meshes, GlTextureCache& textures)
     : meshes_(meshes),
       textures_(textures),
-      splat_("terrain", VertexSource().c_str(), FragmentSource(glsl::kTerrainFragment).c_str()),
-      baked_("terrain far", VertexSource().c_str(),
-             FragmentSource(glsl::kTerrainBakedFragment).c_str()),
-      bakedVertexLit_("terrain vertex-lit", VertexSource(glsl::kVertexLit).c_str(),
-                      FragmentSource(glsl::kTerrainBakedFragment, glsl::kVertexLit).c_str()) {
-    splat_.Use();
-    splat_.Set("uControl", 0);
-    splat_.Set("uLayer0", 1);
-    splat_.Set("uLayer1", 2);
-    splat_.Set("uLayer2", 3);
-    splat_.Set("uLayer3", 4);
-    for (GlProgram* program : {&baked_, &bakedVertexLit_}) {
-        program->Use();
-        program->Set("uBaked", 0);
-    }
-}
+      splat_("terrain", VertexParts(), FragmentParts(glsl::kTerrainFragment),
+             [](GlProgram& program) {
+                 program.Set("uControl", 0);
+                 program.Set("uLayer0", 1);
+                 program.Set("uLayer1", 2);
+                 program.Set("uLayer2", 3);
+                 program.Set("uLayer3", 4);
+             }),
+      baked_("terrain far", VertexParts(), FragmentParts(glsl::kTerrainBakedFragment),
+             [](GlProgram& program) { program.Set("uBaked", 0); }) {}
 
 void GlTerrainRenderer::Refresh(const TerrainData& data, int step, Entry& entry) {
     if (entry.tiles.empty() || entry.heightsVersion != data.heightsVersion() || entry.step != step) {
@@ -98,15 +91,14 @@ void GlTerrainRenderer::Prune() {
 void GlTerrainRenderer::UseSplat(const Terrain& terrain, const Entry& entry, const GlFrame& frame,
                                  float fadeEnd) {
     const TerrainData& data = *terrain.terrainData();
-    splat_.Use();
-    GlSurfaceProgram::ApplyFrame(splat_, frame);
-    splat_.Set("uModel",
+    GlProgram& splat = splat_.Use(frame.fog, frame);
+    splat.Set("uModel",
                Matrix4x4::TRS(terrain.GetPosition(), Quaternion::identity(), Vector3::one()));
     const int layers = std::min(data.alphamapLayers(), kMaxLayers);
-    splat_.Set("uLayerCount", layers);
-    splat_.Set("uBasemapDistance", fadeEnd);
-    splat_.Set("uDetailDistance", terrain.detailObjectDistance());
-    splat_.Set("uDetailDensity", terrain.detailObjectDensity());
+    splat.Set("uLayerCount", layers);
+    splat.Set("uBasemapDistance", fadeEnd);
+    splat.Set("uDetailDistance", terrain.detailObjectDistance());
+    splat.Set("uDetailDensity", terrain.detailObjectDensity());
     static constexpr const char* kTiles[] = {"uTile0", "uTile1", "uTile2", "uTile3"};
     static constexpr const char* kAverages[] = {"uAverage0", "uAverage1", "uAverage2", "uAverage3"};
     glActiveTexture(GL_TEXTURE0);
@@ -118,17 +110,15 @@ void GlTerrainRenderer::UseSplat(const Terrain& terrain, const Entry& entry, con
         glBindTexture(GL_TEXTURE_2D, textures_.Get(layer ? layer->diffuseTexture.get() : nullptr));
         const Vector2 tile = layer ? layer->tileSize : Vector2(15, 15);
         const Vector2 offset = layer ? layer->tileOffset : Vector2();
-        splat_.Set(kTiles[l],
+        splat.Set(kTiles[l],
                    Color(std::max(tile.x, 0.01f), std::max(tile.y, 0.01f), offset.x, offset.y));
-        splat_.Set(kAverages[l], entry.averages[static_cast<size_t>(l)]);
+        splat.Set(kAverages[l], entry.averages[static_cast<size_t>(l)]);
     }
     glActiveTexture(GL_TEXTURE0);
 }
 
 GlProgram& GlTerrainRenderer::UseBaked(const Terrain& terrain, const GlFrame& frame) {
-    GlProgram& program = frame.vertexLit ? bakedVertexLit_ : baked_;
-    program.Use();
-    GlSurfaceProgram::ApplyFrame(program, frame);
+    GlProgram& program = baked_.Use(frame.fog | (frame.vertexLit ? glsl::kVertexLit : 0u), frame);
     program.Set("uModel",
                 Matrix4x4::TRS(terrain.GetPosition(), Quaternion::identity(), Vector3::one()));
     return program;

@@ -32,7 +32,7 @@ public:
 
     GlTerrainRenderer(GlMeshCache& meshes, GlTextureCache& textures);
 
-    bool valid() const { return splat_.valid() && baked_.valid() && bakedVertexLit_.valid(); }
+    bool valid() const { return splat_.valid() && baked_.valid(); }
     // Returns the draw calls made.
     int Draw(const Terrain& terrain, const GlFrame& frame);
     // Drops the meshes and splat textures of terrains that no longer run.
@@ -54,9 +54,8 @@ private:
 
     GlMeshCache& meshes_;
     GlTextureCache& textures_;
-    GlProgram splat_;
-    GlProgram baked_;
-    GlProgram bakedVertexLit_;
+    GlProgramVariants splat_;
+    GlProgramVariants baked_;  // and lit per vertex
     std::unordered_map<const TerrainData*, Entry> entries_;
     bool warnedLayers_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/gl/GlShaderSources.h"
@@ -16,13 +17,12 @@ namespace {
 constexpr int kSides = 8;
 constexpr int kCardWidth = 64, kCardHeight = 128;
 
-// Compiled while the program is made, so a temporary serves.
-std::string VertexSource(const char* body) {
-    return glsl::Source({glsl::kSunLightFunction, glsl::kTreeInstanceInputs, body});
+std::vector<const char*> VertexParts(const char* body) {
+    return {glsl::kSunLightFunction, glsl::kTreeInstanceInputs, body};
 }
 
-std::string FragmentSource(const char* body) {
-    return glsl::Source({glsl::kFogFunction, glsl::kScreenDoorFunction, body});
+std::vector<const char*> FragmentParts(const char* body) {
+    return {glsl::kFogFunction, glsl::kScreenDoorFunction, body};
 }
 
 struct Vertex {
@@ -72,16 +72,14 @@ std::shared_ptr<Texture2D> PaintCard() {
 
 GlTreeRenderer::GlTreeRenderer(GlTextureCache& textures)
     : textures_(textures),
-      models_("trees", VertexSource(glsl::kTreeVertex).c_str(),
-              FragmentSource(glsl::kTreeFragment).c_str()),
-      cards_("tree cards", VertexSource(glsl::kTreeCardVertex).c_str(),
-             FragmentSource(glsl::kTreeCardFragment).c_str()) {
+      models_("trees", VertexParts(glsl::kTreeVertex), FragmentParts(glsl::kTreeFragment)),
+      cards_("tree cards", VertexParts(glsl::kTreeCardVertex),
+             FragmentParts(glsl::kTreeCardFragment),
+             [](GlProgram& program) { program.Set("uCard", 0); }) {
     glGenBuffers(1, &modelInstances_);
     glGenBuffers(1, &cardInstances_);
     BuildModel();
     BuildCard();
-    cards_.Use();
-    cards_.Set("uCard", 0);
     cardPicture_ = PaintCard();
 }
 
@@ -180,8 +178,7 @@ void GlTreeRenderer::Sort(const Terrain& terrain, const GlFrame& frame) {
 
 int GlTreeRenderer::DrawModels(const GlFrame& frame) {
     if (nearTrees_.empty()) return 0;
-    models_.Use();
-    GlSurfaceProgram::ApplyFrame(models_, frame);
+    models_.Use(frame.fog, frame);
     glBindBuffer(GL_ARRAY_BUFFER, modelInstances_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(nearTrees_.size() * sizeof(Instance)),
                  nearTrees_.data(), GL_STREAM_DRAW);
@@ -194,8 +191,7 @@ int GlTreeRenderer::DrawModels(const GlFrame& frame) {
 
 int GlTreeRenderer::DrawCards(const GlFrame& frame) {
     if (farTrees_.empty()) return 0;
-    cards_.Use();
-    GlSurfaceProgram::ApplyFrame(cards_, frame);
+    cards_.Use(frame.fog, frame);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(cardPicture_.get()));
     glBindBuffer(GL_ARRAY_BUFFER, cardInstances_);

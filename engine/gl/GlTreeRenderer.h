@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/gl/GlProgram.h"
 #include "engine/gl/GlSurfaceProgram.h"
 
 namespace engine {
@@ -43,8 +42,8 @@ private:
     int DrawCards(const GlFrame& frame);
 
     GlTextureCache& textures_;
-    GlProgram models_;
-    GlProgram cards_;
+    GlProgramVariants models_;
+    GlProgramVariants cards_;
     GLuint modelVao_ = 0, modelVbo_ = 0, modelIbo_ = 0;
     GLsizei modelIndices_ = 0;
     GLuint cardVao_ = 0, cardVbo_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -88,6 +89,22 @@ std::vector<Probe> StripeProbes(float height) {
     return probes;
 }
 
+// A white quad 10 m ahead on the right and a white wall 200 m ahead, in grey fog.
+void FogScene(FogMode mode, float density) {
+    RenderSettings::fog = true;
+    RenderSettings::fogMode = mode;
+    RenderSettings::fogDensity = density;
+    RenderSettings::fogColor = Color(0.5f, 0.5f, 0.5f);
+    Shape(MeshBuilder::Quad(600, 600), Unlit(Color::white()), {0, 0, 200});
+    Shape(MeshBuilder::Quad(2, 2), Unlit(Color::white()), {2, 0, 10});
+}
+
+// Grey where the fog factor is 0, white where it is 1.
+Color Fogged(float factor) {
+    const float v = 0.5f + 0.5f * factor;
+    return {v, v, v};
+}
+
 const Case kCases[] = {
     {"transparent quad over an opaque one",
      [](Camera&) {
@@ -152,6 +169,43 @@ const Case kCases[] = {
          Shape(MeshBuilder::Quad(2, 2), Unlit(Color::white()), {2, 0, 10});
      },
      {{{0.2f, 0.5f}, Color(0.5f, 0.5f, 0.5f), 0.02f}, {{0.6f, 0.5f}, Color::white(), 0.02f}}},
+    // The probes are about 10.2 m and 235 m away.
+    {"exponential fog thickens with distance",
+     [](Camera&) { FogScene(FogMode::Exponential, 0.02f); },
+     {{{0.2f, 0.5f}, Fogged(0.0f), 0.02f}, {{0.6f, 0.5f}, Fogged(std::exp(-0.204f)), 0.02f}}},
+    {"squared exponential fog spares the near quad",
+     [](Camera&) { FogScene(FogMode::ExponentialSquared, 0.02f); },
+     {{{0.2f, 0.5f}, Fogged(0.0f), 0.02f}, {{0.6f, 0.5f}, Fogged(std::exp(-0.0417f)), 0.02f}}},
+    {"an alpha cut-out shows what lies behind its clear half",
+     [](Camera&) {
+         auto picture = std::make_shared<Texture2D>(8, 8);
+         for (int y = 0; y < 8; ++y) {
+             for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, Color(1, 0, 0, x < 4 ? 0.2f : 1.0f));
+         }
+         picture->Apply();
+         auto cutout = Unlit(Color::white(), "Unlit/Texture");
+         cutout->SetMainTexture(picture);
+         cutout->SetFloat("_Cutoff", 0.5f);
+         Shape(MeshBuilder::Quad(4, 4), cutout, {0, 0, 5});
+         Shape(MeshBuilder::Quad(8, 8), Unlit(Color::blue()), {0, 0, 7});
+     },
+     {{{0.45f, 0.5f}, Color::blue(), 0.02f}, {{0.55f, 0.5f}, Color::red(), 0.02f}}},
+    {"vertex colours tint only a material that asks for them",
+     [](Camera&) {
+         ShaderFeatures tinted;
+         tinted.lit = false;
+         tinted.vertexColors = true;
+         for (const auto& [shader, x] :
+              {std::pair(Shader::Register("Test/VertexColors", tinted), -1.5f),
+               std::pair(Shader::Find("Unlit/Color"), 1.5f)}) {
+             auto mesh = MeshBuilder::Quad(2, 2);
+             mesh->SetColors(std::vector<Color>(mesh->vertices().size(), Color::green()));
+             auto material = std::make_shared<Material>(shader);
+             material->SetColor(Color::white());
+             Shape(mesh, material, {x, 0, 6});
+         }
+     },
+     {{{0.35f, 0.5f}, Color::green(), 0.02f}, {{0.65f, 0.5f}, Color::white(), 0.02f}}},
     {"particles show in front of the camera",
      [](Camera&) {
          auto* spray = GameObject::Create("spray")->AddComponent<ParticleSystem>();
