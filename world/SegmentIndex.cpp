@@ -33,21 +33,4 @@ void SegmentIndex::Insert(int owner, const std::vector<engine::Vector3>& polylin
     }
 }
 
-void SegmentIndex::Visit(float x, float z, float radius,
-                         const std::function<void(const Entry&)>& visit) const {
-    if (cells_.empty()) return;
-    ++stamp_;
-    const int x0 = CellOf(x - radius, origin_.x), x1 = CellOf(x + radius, origin_.x);
-    const int z0 = CellOf(z - radius, origin_.y), z1 = CellOf(z + radius, origin_.y);
-    for (int cz = z0; cz <= z1; ++cz) {
-        for (int cx = x0; cx <= x1; ++cx) {
-            for (int index : cells_[static_cast<size_t>(cz) * count_ + cx]) {
-                if (seen_[index] == stamp_) continue;
-                seen_[index] = stamp_;
-                visit(entries_[index]);
-            }
-        }
-    }
-}
-
 }  // namespace city

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -23,8 +22,8 @@ public:
     void Insert(int owner, const std::vector<engine::Vector3>& polyline);
     // Calls `visit` once per entry whose segment may lie within `radius` of (x, z) on the
     // ground plane; callers measure the real distance.
-    void Visit(float x, float z, float radius,
-               const std::function<void(const Entry&)>& visit) const;
+    template <class Visitor>
+    void Visit(float x, float z, float radius, Visitor&& visit) const;
 
 private:
     int CellOf(float v, float origin) const;
@@ -38,5 +37,24 @@ private:
     mutable std::vector<unsigned> seen_;
     mutable unsigned stamp_ = 0;
 };
+
+// In the header, so the callers' visitors are inlined: lane look-ups run it thousands of times
+// a second.
+template <class Visitor>
+void SegmentIndex::Visit(float x, float z, float radius, Visitor&& visit) const {
+    if (cells_.empty()) return;
+    ++stamp_;
+    const int x0 = CellOf(x - radius, origin_.x), x1 = CellOf(x + radius, origin_.x);
+    const int z0 = CellOf(z - radius, origin_.y), z1 = CellOf(z + radius, origin_.y);
+    for (int cz = z0; cz <= z1; ++cz) {
+        for (int cx = x0; cx <= x1; ++cx) {
+            for (int index : cells_[static_cast<size_t>(cz) * count_ + cx]) {
+                if (seen_[index] == stamp_) continue;
+                seen_[index] = stamp_;
+                visit(entries_[index]);
+            }
+        }
+    }
+}
 
 }  // namespace city
