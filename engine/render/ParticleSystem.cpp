@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/BuiltinTextures.h"
@@ -49,7 +50,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
-    Simulate(Time::deltaTime());
+    if (Application::showsPictures()) Simulate(Time::deltaTime());
 }
 
 void ParticleSystem::SetStartLifetime(Range seconds) {

@@ -16,8 +16,9 @@ enum class ParticleSystemSimulationSpace { Local, World };
 enum class ParticleSystemShape { Cone, Sphere };
 
 // Smoke, spray and confetti. Simulated on the CPU every frame from the system's own random
-// generator (never the game's), so particle counts and emission state are the same with or
-// without a window; the GL renderer draws the particles as camera-facing quads.
+// generator (never the game's), so particle counts and emission state are the same in a window
+// and in any run that draws (a screenshot's); the GL renderer draws the particles as
+// camera-facing quads. A run that never draws does not simulate them: the game reads none of it.
 class ParticleSystem : public Behaviour {
 public:
     // A value drawn uniformly between min and max for each new particle.
