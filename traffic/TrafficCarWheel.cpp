@@ -1,5 +1,6 @@
 #include "traffic/TrafficCarWheel.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/physics/WheelCollider.h"
 #include "traffic/TrafficCar.h"
@@ -8,7 +9,9 @@ void TrafficCarWheel::Awake() {
     myTransform = transform();
 }
 
+// Only the wheel's model turns: its collider steers and drives on its own.
 void TrafficCarWheel::Update() {
+    if (!engine::Application::showsPictures()) return;
     const bool turn = i;
     i = !i;
     if (!turn || !CorrespondingCollider || !mySimpleCar) return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
@@ -56,6 +57,7 @@ void Gyrophare::Update() {
     time += engine::Time::deltaTime() * pulseRate;
     // Kept within one turn, so the phase keeps its precision over a long patrol.
     time = std::fmod(time, 2.0f * PI);
+    if (!engine::Application::showsPictures()) return;
     const float r = RedBrightness(), w = WhiteBrightness(), b = BlueBrightness();
     for (engine::LensFlare* flare : {red.get(), red2.get()}) {
         if (flare) flare->SetBrightness(r);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -299,7 +300,9 @@ void VehicleController::DetectSkids() {
     }
 }
 
+// The wheel models only show where the wheels are: the physics keeps its own poses.
 void VehicleController::LateUpdate() {
+    if (!engine::Application::showsPictures()) return;
     for (const VehicleWheel& w : wheels) {
         if (!w.collider || !w.model) continue;
         Vector3 position;
