@@ -24,7 +24,8 @@ float Ems(const std::string& text) {
 }  // namespace
 
 void LocalizationText::Apply() {
-    auto* text = GetComponent<engine::Text>();
+    if (!text_) text_ = GetComponent<engine::Text>();
+    engine::Text* text = text_.get();
     if (!text) return;
     const std::string& wanted = LocalizationManager::GetInstance().GetValue(key);
     if (text->text() == wanted) return;

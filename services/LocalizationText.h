@@ -3,6 +3,11 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
 
 // A fixed caption from the language table: the text of `key` in the current language, written
 // when the caption is first shown and again whenever it differs, so a language switch shows at
@@ -25,4 +30,7 @@ public:
 
 private:
     void Apply();
+
+    // Looked up again only once it is gone: Apply runs every frame.
+    engine::Ref<engine::Text> text_;
 };
