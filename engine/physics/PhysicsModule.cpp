@@ -468,10 +468,10 @@ void PhysicsModule::NoteMoved(Transform* transform, std::vector<Collider*>& stat
 void PhysicsModule::SyncBody(Rigidbody* b, float dt) {
     auto& s = b->physicsState();
     Transform* t = b->transform();
-    SyncChildren(b);
+    const btTransform frame = FrameOf(b);
+    SyncChildren(b, frame);
     btRigidBody& rb = *s.body;
     if (t->version() != s.seenVersion) {
-        const btTransform frame = FrameOf(b);
         if (!Finite(frame)) {
             Debug::LogWarning("Rigidbody '" + NameOf(b) +
                               "': its transform was set to NaN or infinity; restored");
@@ -504,9 +504,8 @@ void PhysicsModule::SyncBody(Rigidbody* b, float dt) {
     for (Collider* f : s.followers) SyncFollower(f);
 }
 
-void PhysicsModule::SyncChildren(Rigidbody* b) {
+void PhysicsModule::SyncChildren(Rigidbody* b, const btTransform& frame) {
     auto& s = b->physicsState();
-    const btTransform frame = FrameOf(b);
     for (std::size_t i = 0; i < s.children.size(); ++i) {
         Collider* c = s.children[i];
         auto& cs = c->physicsState();

@@ -11,6 +11,8 @@
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/PhysicsWorld.h"
 
+class btTransform;
+
 namespace engine {
 
 class Collider;
@@ -72,7 +74,8 @@ private:
     void MarkDirty(Collider* collider);
     void MarkDirty(Rigidbody* body);
     void RecordVersions(Rigidbody* body);
-    void SyncChildren(Rigidbody* body);
+    // `frame`: the body's pose in the world, as FrameOf gives it.
+    void SyncChildren(Rigidbody* body, const btTransform& frame);
     Rigidbody* FindBody(const Collider* collider) const;
 
     PhysicsWorld world_;
