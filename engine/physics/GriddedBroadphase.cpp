@@ -259,9 +259,13 @@ void GriddedBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo
     lo.setMin(rayTo);
     hi.setMax(rayTo);
     const Ray ray{rayFrom, rayCallback, aabbMin, aabbMax};
+    // A box clear of the ray's own box by the pad cannot pass the slab test: that costs less to
+    // see than the test, and most of the moving proxies every ray meets are far from it.
+    const btVector3 pad(QueryPad, QueryPad, QueryPad);
+    const btVector3 reachLo = lo + aabbMin - pad, reachHi = hi + aabbMax + pad;
     found_.clear();
-    if (!Gather(lo + aabbMin, hi + aabbMax, [&ray](const btVector3& mins, const btVector3& maxs) {
-            return Passes(ray, mins, maxs);
+    if (!Gather(lo + aabbMin, hi + aabbMax, [&](const btVector3& mins, const btVector3& maxs) {
+            return TestAabbAgainstAabb2(mins, maxs, reachLo, reachHi) && Passes(ray, mins, maxs);
         })) {
         btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
         return;
