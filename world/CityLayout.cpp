@@ -13,6 +13,13 @@ namespace {
 constexpr float kIndexCell = 40.0f;
 const std::vector<int> kNone;
 
+// Whether the segment of `e` may lie within `reach` of (x, z); one that cannot is passed over
+// before its points are read, which changes no answer.
+bool MayReach(const SegmentIndex::Entry& e, float x, float z, float reach) {
+    const float r = reach + SegmentIndex::gapSlack;
+    return e.GapSquared(x, z) <= r * r;
+}
+
 }  // namespace
 
 float LanePoint::yaw() const {
@@ -81,6 +88,7 @@ int CityLayout::RoadAt(float x, float z, float margin) const {
     int found = -1;
     float best = std::numeric_limits<float>::max();
     roadIndex_.Visit(x, z, maxRoadHalfWidth_ + margin, [&](const SegmentIndex::Entry& e) {
+        if (!MayReach(e, x, z, maxRoadHalfWidth_ + margin)) return;
         const Road& r = roads[e.owner];
         const float d = PlaneGeometry::DistanceToSegment(x, z, r.centerline[e.segment],
                                                          r.centerline[e.segment + 1]);
@@ -140,6 +148,8 @@ LanePoint CityLayout::NearestLanePoint(const engine::Vector3& p, float maxDistan
     float bestDistance = maxDistance;
     int bestLane = -1, bestSegment = 0;
     laneIndex_.Visit(p.x, p.z, maxDistance, [&](const SegmentIndex::Entry& e) {
+        // Farther than the best by more than the tie margin: it could neither win nor tie.
+        if (!MayReach(e, p.x, p.z, bestDistance + 1e-4f)) return;
         const Lane& l = lanes[e.owner];
         if (roadLanesOnly && l.isConnector()) return;
         const float d = PlaneGeometry::DistanceToSegment(p.x, p.z, l.points[e.segment],
@@ -161,6 +171,7 @@ LanePoint CityLayout::NearestLanePoint(const engine::Vector3& p, float maxDistan
 std::vector<int> CityLayout::LanesNear(const engine::Vector3& p, float radius) const {
     std::vector<int> found;
     laneIndex_.Visit(p.x, p.z, radius, [&](const SegmentIndex::Entry& e) {
+        if (!MayReach(e, p.x, p.z, radius)) return;
         const Lane& l = lanes[e.owner];
         const float d = PlaneGeometry::DistanceToSegment(p.x, p.z, l.points[e.segment],
                                                          l.points[e.segment + 1]);

@@ -20,7 +20,8 @@ void SegmentIndex::Insert(int owner, const std::vector<engine::Vector3>& polylin
         const engine::Vector3& a = polyline[s];
         const engine::Vector3& b = polyline[s + 1];
         const int index = static_cast<int>(entries_.size());
-        entries_.push_back({owner, static_cast<int>(s)});
+        entries_.push_back({owner, static_cast<int>(s), std::min(a.x, b.x), std::min(a.z, b.z),
+                            std::max(a.x, b.x), std::max(a.z, b.z)});
         seen_.push_back(0);
         const int x0 = CellOf(std::min(a.x, b.x), origin_.x),
                   x1 = CellOf(std::max(a.x, b.x), origin_.x);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -14,7 +15,20 @@ public:
     struct Entry {
         int owner = 0;
         int segment = 0;
+        // The segment's bounds on the ground.
+        float minX = 0.0f, minZ = 0.0f, maxX = 0.0f, maxZ = 0.0f;
+
+        // The squared distance from (x, z) to the bounds: never more than to the segment
+        // itself, so a segment can be passed over without its points being read.
+        float GapSquared(float x, float z) const {
+            const float gx = std::max(std::max(minX - x, x - maxX), 0.0f);
+            const float gz = std::max(std::max(minZ - z, z - maxZ), 0.0f);
+            return gx * gx + gz * gz;
+        }
     };
+    // What a gap measured from the bounds may exceed the same distance measured from the
+    // segment by, through rounding, anywhere in a city a few kilometres across (m).
+    static constexpr float gapSlack = 0.05f;
 
     SegmentIndex() = default;
     SegmentIndex(engine::Vector2 origin, float size, float cellSize);

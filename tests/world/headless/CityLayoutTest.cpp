@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -333,6 +335,71 @@ TEST(CityLayoutTest, EscortRoutesAreDrivableSteps) {
             EXPECT_LT(PlaneGeometry::FlatDistance(previous, w), 90.0f);
             previous = w;
         }
+    }
+}
+
+// What a scan of every lane and road segment finds around `p`.
+struct Scan {
+    float nearest = std::numeric_limits<float>::max();
+    float nearestRoadLane = std::numeric_limits<float>::max();
+    std::vector<int> lanesWithin;
+    float deepestInRoad = std::numeric_limits<float>::max();  // distance minus half width
+};
+
+Scan ScanAll(const CityLayout& c, const Vector3& p, float radius, float margin) {
+    Scan scan;
+    for (const Lane& l : c.lanes) {
+        bool within = false;
+        for (std::size_t s = 0; s + 1 < l.points.size(); ++s) {
+            const float d = PlaneGeometry::DistanceToSegment(p.x, p.z, l.points[s], l.points[s + 1]);
+            scan.nearest = std::min(scan.nearest, d);
+            if (!l.isConnector()) scan.nearestRoadLane = std::min(scan.nearestRoadLane, d);
+            within = within || d <= radius;
+        }
+        if (within) scan.lanesWithin.push_back(l.id);
+    }
+    for (const city::Road& r : c.roads) {
+        for (std::size_t s = 0; s + 1 < r.centerline.size(); ++s) {
+            const float d = PlaneGeometry::DistanceToSegment(p.x, p.z, r.centerline[s],
+                                                             r.centerline[s + 1]);
+            scan.deepestInRoad = std::min(scan.deepestInRoad, d - r.halfWidth() - margin);
+        }
+    }
+    std::sort(scan.lanesWithin.begin(), scan.lanesWithin.end());
+    return scan;
+}
+
+// The look-ups pass over segments by their bounds; they must still find what a scan of every
+// segment finds: anywhere in the city, and where lanes meet, where the nearest ties.
+TEST(CityLayoutTest, LaneAndRoadLookupsFindWhatAScanOfEverySegmentFinds) {
+    const CityLayout& c = City();
+    std::mt19937 random(17);
+    std::uniform_real_distribution<float> across(-c.cityHalfSize, c.cityHalfSize);
+    std::vector<Vector3> points;
+    for (int i = 0; i < 150; ++i) points.push_back({across(random), 0.0f, across(random)});
+    for (std::size_t l = 0; l < c.lanes.size(); l += 37) {
+        points.push_back(c.lanes[l].points.front());
+        points.push_back(c.lanes[l].points.back() + Vector3(0.7f, 0.0f, -0.4f));
+    }
+    for (const Vector3& p : points) {
+        for (const float radius : {1.5f, 25.0f, 200.0f}) {
+            const Scan scan = ScanAll(c, p, radius, 0.5f);
+            SCOPED_TRACE(::testing::Message() << "at " << p.x << ", " << p.z << " within " << radius);
+            const city::LanePoint any = c.NearestLanePoint(p, radius);
+            const city::LanePoint road = c.NearestLanePoint(p, radius, true);
+            EXPECT_EQ(any.valid(), scan.nearest < radius - 1e-4f);
+            EXPECT_EQ(road.valid(), scan.nearestRoadLane < radius - 1e-4f);
+            if (any.valid()) {
+                EXPECT_NEAR(any.distance, scan.nearest, 2e-3f);
+            }
+            if (road.valid()) {
+                EXPECT_NEAR(road.distance, scan.nearestRoadLane, 2e-3f);
+            }
+            EXPECT_EQ(c.LanesNear(p, radius), scan.lanesWithin);
+        }
+        const int road = c.RoadAt(p.x, p.z, 0.5f);
+        const Scan scan = ScanAll(c, p, 0.0f, 0.5f);
+        EXPECT_EQ(road >= 0, scan.deepestInRoad <= 0.0f) << "at " << p.x << ", " << p.z;
     }
 }
 
