@@ -48,13 +48,10 @@ Chase::Plan Chase::Next(const CarView& car, std::optional<Vector3> suspect, floa
     return Pursue(car, *suspect, dt);
 }
 
-// The suspect's tracks from the point nearest the car, when the car is on them.
-std::optional<Chase::Plan> Chase::FollowTracks(const CarView& car, float endKmh) {
-    const std::optional<Route> route = tracks_.From(car.position);
-    if (!route) return {};
+Chase::Plan Chase::FollowTracks(const Route& trail, const CarView& car, float endKmh) {
     const Navigator::Steer steer =
-        Navigator::Along(*route, route->Progress(car.position, 0.0f), car, chaseKmh, endKmh);
-    return Plan{steer.aim, steer.kmh, false};
+        Navigator::Along(trail, trail.Progress(car.position, 0.0f), car, chaseKmh, endKmh);
+    return {steer.aim, steer.kmh, false};
 }
 
 float Chase::TracksLimit(const CarView& car, float endKmh) const {
@@ -99,10 +96,14 @@ Chase::Plan Chase::Pursue(const CarView& car, const Vector3& suspect, float dt) 
     navigator_.SetDestination(suspect, suspectVelocity);
     const float arrival = std::max(suspectKmh + approachKmh, turnKmh);
     const Navigator::Steer steer = navigator_.Next(car, chaseKmh, arrival, dt);
-    // At the end of the roads (a suspect off them, in a car park or a field) the car goes in
-    // its tracks, or straight at it.
+    // A suspect that left the roads (across a field, a car park, a block's open ground) is
+    // followed in its tracks, once the car is on them, where the roads would take it round;
+    // at the end of the roads the car goes in its tracks too, or straight at it.
+    const std::optional<Route> trail = tracks_.From(car.position);
+    if (trail && trail->length() * roadDetour < navigator_.remaining())
+        return FollowTracks(*trail, car, arrival);
     if (navigator_.remaining() > offRoadGoal) return {steer.aim, steer.kmh, false};
-    if (const std::optional<Plan> tracked = FollowTracks(car, arrival)) return *tracked;
+    if (trail) return FollowTracks(*trail, car, arrival);
     return {ahead, std::max(steer.kmh, arrival), false};
 }
 

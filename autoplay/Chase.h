@@ -18,6 +18,9 @@ class Chase {
 public:
     static constexpr float ramRange = 12.0f;      // m: from here on the car aims at the suspect
     static constexpr float maxLead = 1.0f;        // s ahead of the suspect aimed at
+    // Roads this many times longer than the suspect's tracks to it: it has cut across open
+    // ground, and the car follows it there.
+    static constexpr float roadDetour = 1.4f;
 
     // Without a `lookout`, the car does not look out for traffic.
     explicit Chase(const city::CityLayout& city, const Lookout* lookout = nullptr)
@@ -28,7 +31,8 @@ public:
     Plan Next(const CarView& car, std::optional<engine::Vector3> suspect, float dt);
 
 private:
-    std::optional<Plan> FollowTracks(const CarView& car, float endKmh);
+    // Along the suspect's `trail`, arriving at `endKmh`.
+    static Plan FollowTracks(const Route& trail, const CarView& car, float endKmh);
     // The speed the suspect's tracks ahead of the car allow, arriving at `endKmh`.
     float TracksLimit(const CarView& car, float endKmh) const;
     Plan Pursue(const CarView& car, const engine::Vector3& suspect, float dt);

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "autoplay/Chase.h"
 #include "world/CityGenerator.h"
+#include "world/CityLayout.h"
+#include "world/PlaneGeometry.h"
 
 namespace {
 
+using city::PlaneGeometry;
 using engine::Vector3;
 
 constexpr float dt = 1.0f / 60.0f;
@@ -52,6 +56,68 @@ TEST(ChaseTest, ClosesInGentlyAndSlowsWhereTheSuspectTurned) {
     const DrivePlan turning = PushUntil(106.0f);
     EXPECT_FALSE(turning.ram) << "the car may brake";
     EXPECT_LT(turning.kmh, suspectKmh + 2.0f);
+}
+
+// A suspect that drove down a straight lane, then turned off it at right angles across open
+// ground towards another road: where it turned and where it went, and a car on its tracks a
+// little before the turn, for which the roads to the suspect near the end are more than twice
+// as long as its tracks.
+struct CutAcross {
+    Vector3 start, way, right, turn, end;
+    CarView car;
+};
+
+// The last `farSide` metres of the way across, the suspect is nearer another road than its own.
+constexpr float before = 60.0f, across = 80.0f, farSide = 15.0f, carBack = 5.0f;
+
+bool RoadsGoRound(const city::CityLayout& city, const CutAcross& c) {
+    for (float along = across - farSide; along <= across; along += 5.0f) {
+        Navigator roads(city);
+        roads.SetDestination(c.turn + c.right * along, c.right * suspectSpeed);
+        roads.Next(c.car, 100.0f, 30.0f, dt);
+        if (roads.remaining() < 2.0f * (carBack + along)) return false;
+    }
+    return true;
+}
+
+std::optional<CutAcross> FindCutAcross(const city::CityLayout& city) {
+    for (const city::Lane& lane : city.lanes) {
+        if (lane.isConnector() || lane.length < 2.0f * before) continue;
+        if (Vector3::Dot(lane.StartDirection(), lane.EndDirection()) < 0.9999f) continue;
+        CutAcross c;
+        c.start = lane.points.front();
+        c.way = lane.StartDirection();
+        c.right = PlaneGeometry::RightOf(c.way);
+        c.turn = c.start + c.way * before;
+        c.end = c.turn + c.right * across;
+        if (city.NearestLanePoint(c.end, 40.0f).valid()) continue;
+        c.car.position = c.turn - c.way * carBack;
+        c.car.forward = c.way;
+        c.car.speed = suspectSpeed;
+        if (RoadsGoRound(city, c)) return c;
+    }
+    return {};
+}
+
+// A suspect gone off the roads is followed in its tracks by a car on them, where the roads
+// would take the car round: the car turns off where the suspect did.
+TEST(ChaseTest, FollowsTheTracksOfASuspectThatCutAcrossWhereTheRoadsGoRound) {
+    const city::CityLayout& city = city::CityGenerator::FreeFlight();
+    const std::optional<CutAcross> c = FindCutAcross(city);
+    ASSERT_TRUE(c) << "no straight lane with open ground beside it in the city";
+    Chase chase(city);
+    const float step = suspectSpeed * dt;
+    for (float along = 0.0f; along <= before; along += step)
+        chase.Next(c->car, c->start + c->way * along, dt);
+    int keptToRoads = 0;
+    for (float along = step; along <= across; along += step) {
+        const DrivePlan plan = chase.Next(c->car, c->turn + c->right * along, dt);
+        const Vector3 aim = PlaneGeometry::Flat(plan.aim - c->car.position);
+        const bool turnedOff =
+            Vector3::Dot(aim, c->right) > 3.0f && Vector3::Dot(aim, c->way) < 15.0f;
+        if (along > across - farSide && !turnedOff) ++keptToRoads;
+    }
+    EXPECT_EQ(keptToRoads, 0) << "frames the car kept to the roads";
 }
 
 }  // namespace
