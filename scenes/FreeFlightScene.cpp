@@ -42,7 +42,10 @@ constexpr float farClip = 800.0f;  // m, the normal quality's view distance
 std::shared_ptr<engine::Sprite> Minimap() {
     std::shared_ptr<engine::Texture2D> picture =
         engine::Resources::Load<engine::Texture2D>("map/FreeFlight");
-    return picture ? engine::Sprite::Create(picture) : nullptr;
+    if (!picture) return nullptr;
+    // The map panel only draws it: 4 MB that nothing reads back.
+    picture->Apply(true, true);
+    return engine::Sprite::Create(picture);
 }
 
 }  // namespace

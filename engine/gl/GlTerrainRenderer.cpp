@@ -68,9 +68,11 @@ void GlTerrainRenderer::Refresh(const TerrainData& data, int step, Entry& entry)
                                           data.GetAlphamap(x, z, 2), data.GetAlphamap(x, z, 3)));
         }
     }
-    entry.control->Apply();
+    // Both are drawn only, and rebuilt from the terrain whenever its paint changes.
+    entry.control->Apply(false, true);
     entry.averages = TerrainTiles::Averages(data);
     TerrainTiles::Bake(data, entry.tiles);
+    for (const TerrainTiles::Tile& tile : entry.tiles) tile.colour->Apply(false, true);
     entry.alphamapVersion = data.alphamapVersion();
     if (data.alphamapLayers() > kMaxLayers && !warnedLayers_) {
         Debug::LogWarning("Terrain: only the first " + std::to_string(kMaxLayers) + " of " +

@@ -110,6 +110,7 @@ void GlTextureCache::ApplySampling(GLenum target, const Texture& texture) const 
 }
 
 void GlTextureCache::Upload(const Texture2D& texture, Entry& entry) {
+    if (!texture.isReadable()) return;  // its pixels went to a copy that is gone
     if (!entry.id) glGenTextures(1, &entry.id);
     glBindTexture(GL_TEXTURE_2D, entry.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

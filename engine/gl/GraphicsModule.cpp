@@ -74,6 +74,7 @@ GraphicsModule::GraphicsModule(std::unique_ptr<SdlWindow> window, bool keepFrame
         destroyedThisFrame_.insert(texture);
     });
     Mesh::SetDestroyHook([this](const Mesh* mesh) { meshes_.Forget(mesh); });
+    Texture2D::SetUploadHook([this](const Texture2D& texture) { textures_.Get(&texture); });
     window_->AddListener([](const SDL_Event& event) { Input::HandleSdlEvent(event); });
     RenderBackend::SetCurrent(this);
     Screen::SetResolution(width(), height());
@@ -91,6 +92,7 @@ GraphicsModule::~GraphicsModule() {
     RenderQuality::SetAntiAliasingLimit(-1);
     Texture::SetDestroyHook(nullptr);
     Mesh::SetDestroyHook(nullptr);
+    Texture2D::SetUploadHook(nullptr);
     if (RenderBackend::current() == this) RenderBackend::SetCurrent(nullptr);
 }
 

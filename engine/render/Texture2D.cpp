@@ -39,6 +39,7 @@ Color32 Texture2D::Normalised(Color32 c) const {
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
+    if (!readable_) return Color32(0, 0, 0, 0);
     const int wx = WrapCoordinate(x, width_);
     const int wy = WrapCoordinate(y, height_);
     return pixels_[static_cast<size_t>(wy) * width_ + wx];
@@ -62,7 +63,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (!readable_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = Normalised(Color32::From(color));
 }
 
@@ -97,9 +98,14 @@ void Texture2D::Fill(const Color& color) {
     std::fill(pixels_.begin(), pixels_.end(), Normalised(Color32::From(color)));
 }
 
-void Texture2D::Apply(bool updateMipmaps) {
+void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
     (void)updateMipmaps;  // the GL side rebuilds mip maps on every upload of a mip-mapped texture
+    if (!readable_) return;  // nothing new: the GPU copy stands
     BumpVersion();
+    if (!makeNoLongerReadable) return;
+    if (uploadHook_) uploadHook_(*this);
+    std::vector<Color32>().swap(pixels_);
+    readable_ = false;
 }
 
 bool Texture2D::Reinitialize(int width, int height) {
@@ -110,6 +116,7 @@ bool Texture2D::Reinitialize(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    readable_ = true;
     pixels_.assign(static_cast<size_t>(width) * height, Normalised(Color32(0, 0, 0, 0)));
     BumpVersion();
     return true;
@@ -126,6 +133,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     }
     width_ = image->width;
     height_ = image->height;
+    readable_ = true;
     pixels_ = std::move(image->pixels);
     for (Color32& c : pixels_) c = Normalised(c);
     BumpVersion();
@@ -133,10 +141,12 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    if (!readable_) return {};
     return ImageCodec::EncodeJpeg(pixels_, width_, height_, quality);
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    if (!readable_) return {};
     return ImageCodec::EncodePng(pixels_, width_, height_);
 }
 
@@ -145,7 +155,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     const int y = Mathf::RoundToInt(source.y);
     const int w = Mathf::RoundToInt(source.width);
     const int h = Mathf::RoundToInt(source.height);
-    if (w <= 0 || h <= 0) return;
+    if (!readable_ || w <= 0 || h <= 0) return;
     std::vector<Color32> block(static_cast<size_t>(w) * h);
     if (!RenderTexture::ReadActive(x, y, w, h, block)) {
         Debug::LogError(Describe(*this) + ".ReadPixels: nothing to read from");
@@ -165,6 +175,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 void Texture2D::MakePlaceholder() {
     constexpr int kCell = kPlaceholderSize / 8;
     width_ = height_ = kPlaceholderSize;
+    readable_ = true;
     pixels_.resize(static_cast<size_t>(width_) * height_);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {

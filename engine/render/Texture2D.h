@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -41,7 +42,11 @@ public:
     std::span<Color32> rawPixels() { return pixels_; }
     void Fill(const Color& color);
 
-    void Apply(bool updateMipmaps = true);
+    // With `makeNoLongerReadable` the CPU copy goes once the GPU back-end has it, and at once
+    // when there is none, as nothing would draw it: for pictures that are only drawn. Reads then
+    // give transparent black and edits are ignored; a new size or image makes it readable again.
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+    bool isReadable() const { return readable_; }
     // New size; the pixels are cleared to transparent black. Refuses sizes outside 1..8192.
     bool Reinitialize(int width, int height);
     // GPU-side compression is the back-end's business; the CPU copy stays RGBA8.
@@ -63,13 +68,19 @@ public:
     void MakePlaceholder();
     static constexpr int kPlaceholderSize = 64;
 
+    // Set by the GPU back-end: gives it a texture to upload at once.
+    using UploadHook = std::function<void(const Texture2D&)>;
+    static void SetUploadHook(UploadHook hook) { uploadHook_ = std::move(hook); }
+
 private:
     int WrapCoordinate(int v, int size) const;
     Color32 Normalised(Color32 c) const;
 
     int width_ = 0;
     int height_ = 0;
+    static inline UploadHook uploadHook_;
     TextureFormat format_ = TextureFormat::RGBA32;
+    bool readable_ = true;
     std::vector<Color32> pixels_;
 };
 

@@ -241,5 +241,45 @@ TEST(Texture2D, ReadPixelsCopiesABlockOfTheActiveRenderTexture) {
     EXPECT_EQ(log.problems(), 1);
 }
 
+// A picture that is only drawn gives up its pixels, at once when there is no GPU: reads are
+// transparent black, edits, encodings and read-backs do nothing, Apply keeps the GPU copy's
+// version, and a new size makes it readable again.
+TEST(Texture2D, NoLongerReadablePicturesDropTheirPixelsSafely) {
+    Texture2D texture(8, 8);
+    texture.Fill(Color::red());
+    texture.Apply(true, true);
+    EXPECT_FALSE(texture.isReadable());
+    EXPECT_TRUE(texture.GetPixels32().empty());
+    EXPECT_EQ(texture.width(), 8);
+    EXPECT_EQ(texture.GetPixel32(3, 3), Color32(0, 0, 0, 0));
+    texture.SetPixel(3, 3, Color::blue());
+    texture.Fill(Color::blue());
+    texture.ReadPixels(Rect(0, 0, 4, 4), 0, 0);
+    EXPECT_TRUE(texture.EncodeToPNG().empty());
+    EXPECT_TRUE(texture.EncodeToJPG().empty());
+    const std::uint64_t version = texture.version();
+    texture.Apply();
+    EXPECT_EQ(texture.version(), version);
+
+    ASSERT_TRUE(texture.Reinitialize(4, 4));
+    EXPECT_TRUE(texture.isReadable());
+    texture.SetPixel(1, 1, Color::white());
+    EXPECT_EQ(texture.GetPixel32(1, 1), Color32(255, 255, 255, 255));
+}
+
+TEST(Texture2D, WithAGpuThePixelsAreUploadedBeforeTheyGo) {
+    std::vector<Color32> uploaded;
+    Texture2D::SetUploadHook([&uploaded](const Texture2D& texture) {
+        uploaded.assign(texture.GetPixels32().begin(), texture.GetPixels32().end());
+    });
+    Texture2D texture(2, 2);
+    texture.Fill(Color::green());
+    texture.Apply(false, true);
+    Texture2D::SetUploadHook(nullptr);
+    ASSERT_EQ(uploaded.size(), 4u);
+    EXPECT_EQ(uploaded[3], Color32(0, 255, 0, 255));
+    EXPECT_FALSE(texture.isReadable());
+}
+
 }  // namespace
 }  // namespace engine
