@@ -18,18 +18,6 @@ namespace {
 
 class GarageKeysTest : public GarageFixture {
 protected:
-    void Tap(KeyCode key) {
-        Input::InjectKeyDown(key);
-        runtime.Frame();
-        Input::InjectKeyUp(key);
-        runtime.Frame();
-    }
-    void Tap(GamepadButton button) {
-        Input::InjectGamepadButtonDown(button);
-        runtime.Frame();
-        Input::InjectGamepadButtonUp(button);
-        runtime.Frame();
-    }
     static engine::Selectable* FocusedWidget() {
         GarageKeys* keys = engine::GameObject::FindObjectOfType<GarageKeys>();
         return keys ? keys->focused() : nullptr;

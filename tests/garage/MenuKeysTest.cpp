@@ -19,18 +19,6 @@ namespace {
 
 class MenuKeysTest : public MenuTest {
 protected:
-    void Tap(KeyCode key) {
-        Input::InjectKeyDown(key);
-        runtime.Frame();
-        Input::InjectKeyUp(key);
-        runtime.Frame();
-    }
-    void Tap(GamepadButton button) {
-        Input::InjectGamepadButtonDown(button);
-        runtime.Frame();
-        Input::InjectGamepadButtonUp(button);
-        runtime.Frame();
-    }
     MenuKeys* Keys() { return engine::GameObject::FindObjectOfType<MenuKeys>(); }
     std::string Focused() {
         engine::Selectable* widget = Keys() ? Keys()->focused() : nullptr;

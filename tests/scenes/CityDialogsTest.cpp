@@ -20,16 +20,6 @@
 
 using engine::GameObject;
 
-namespace {
-
-std::string TextOf(const char* name) {
-    GameObject* object = GameObject::Find(name);
-    auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text() : std::string();
-}
-
-}  // namespace
-
 // The city as the player gets it, headless, with the dialogs driven through their buttons.
 class CityDialogsTest : public ::testing::Test, protected GameSession {
 protected:

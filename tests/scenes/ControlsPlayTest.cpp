@@ -21,19 +21,6 @@ using Action = ControlBindings::Action;
 
 namespace {
 
-std::string TextOf(const char* name) {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text() : std::string();
-}
-
-// The caption on a slot's plate.
-std::string SlotText(const char* slot) {
-    engine::GameObject* object = engine::GameObject::Find(slot);
-    auto* text = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
-    return text ? text->text() : std::string();
-}
-
 std::string Scene() {
     return engine::SceneManager::GetActiveScene().name();
 }
@@ -45,12 +32,6 @@ class ControlsPlayTest : public ::testing::Test, protected GameSession {
 protected:
     ControlsPlayTest() : GameSession(5) { channel::ChannelSdk::Configure("overseas"); }
 
-    void Tap(KeyCode key) {
-        Input::InjectKeyDown(key);
-        runtime.Frame();
-        Input::InjectKeyUp(key);
-        runtime.Frame();
-    }
     bool Gas() const {
         ControllerManager* manager = ControllerManager::Instance();
         return manager && manager->gasButtonPressed;
@@ -65,21 +46,21 @@ TEST_F(ControlsPlayTest, AKeyBoundOnThePausePageDrivesTheCarAndATakenKeyIsRefuse
     ASSERT_TRUE(Press("PauseControls"));
     runtime.Frame();
     ASSERT_TRUE(Shown("ControlsUI"));
-    EXPECT_EQ(SlotText("BindGas0"), "Up");
-    EXPECT_EQ(SlotText("BindGas2"), "D-pad Up");
+    EXPECT_EQ(TextOf("BindGas0"), "Up");
+    EXPECT_EQ(TextOf("BindGas2"), "D-pad Up");
 
     ASSERT_TRUE(Press("BindGas0"));
     EXPECT_EQ(TextOf("ControlsMessage"), "Press a key or a gamepad button (Esc cancels)");
     Tap(KeyCode::K);
-    EXPECT_EQ(SlotText("BindGas0"), "K");
+    EXPECT_EQ(TextOf("BindGas0"), "K");
     EXPECT_EQ(TextOf("ControlsMessage"), "Saved");
 
     ASSERT_TRUE(Press("BindBrake1"));
     Tap(KeyCode::W);
     EXPECT_EQ(TextOf("ControlsMessage"), "Already used by \"Accelerate\"");
-    EXPECT_EQ(SlotText("BindBrake1"), "?") << "still waiting for another key";
+    EXPECT_EQ(TextOf("BindBrake1"), "?") << "still waiting for another key";
     Tap(KeyCode::Escape);
-    EXPECT_EQ(SlotText("BindBrake1"), "S");
+    EXPECT_EQ(TextOf("BindBrake1"), "S");
     EXPECT_TRUE(Shown("ControlsUI")) << "the first Escape only stops waiting";
     Tap(KeyCode::Escape);
     EXPECT_FALSE(Shown("ControlsUI"));
@@ -107,16 +88,16 @@ TEST_F(ControlsPlayTest, TheMenusOptionsReachThePageAndDefaultsUndoARebinding) {
     ASSERT_TRUE(Press("btControls"));
     runtime.Frame();
     ASSERT_TRUE(Shown("ControlsUI"));
-    EXPECT_EQ(SlotText("BindMap0"), "Tab");
+    EXPECT_EQ(TextOf("BindMap0"), "Tab");
     ASSERT_TRUE(Press("BindHandbrake0"));
     Input::InjectGamepadConnected(true);
     Input::InjectGamepadButtonDown(engine::GamepadButton::LeftStick);
     runtime.Frame();
-    EXPECT_EQ(SlotText("BindHandbrake2"), "LS") << "a button goes to the pad slot";
-    EXPECT_EQ(SlotText("BindHandbrake0"), "Space");
+    EXPECT_EQ(TextOf("BindHandbrake2"), "LS") << "a button goes to the pad slot";
+    EXPECT_EQ(TextOf("BindHandbrake0"), "Space");
     ASSERT_TRUE(Press("ControlsDefaults"));
-    EXPECT_EQ(SlotText("BindMap0"), "M");
-    EXPECT_EQ(SlotText("BindHandbrake2"), "A");
+    EXPECT_EQ(TextOf("BindMap0"), "M");
+    EXPECT_EQ(TextOf("BindHandbrake2"), "A");
     EXPECT_EQ(TextOf("ControlsMessage"), "Default controls restored");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("bind.map"));
     ASSERT_TRUE(Press("ControlsBack"));

@@ -11,7 +11,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "hud/ControlsPage.h"
 #include "missions/ManageMission.h"
 #include "missions/DialogKeys.h"
@@ -24,18 +23,6 @@ using engine::Input;
 using engine::KeyCode;
 
 namespace {
-
-std::string TextOf(const char* name) {
-    GameObject* object = GameObject::Find(name);
-    auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text() : std::string();
-}
-
-std::string SlotText(const char* slot) {
-    GameObject* object = GameObject::Find(slot);
-    auto* text = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
-    return text ? text->text() : std::string();
-}
 
 std::string NameOf(const engine::Selectable* widget) {
     return widget ? widget->gameObject()->name() : std::string();
@@ -60,18 +47,6 @@ protected:
     void Boot() {
         GameSession::Boot(2.0);
         ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "FreeFlight");
-    }
-    void Tap(GamepadButton button) {
-        Input::InjectGamepadButtonDown(button);
-        runtime.Frame();
-        Input::InjectGamepadButtonUp(button);
-        runtime.Frame();
-    }
-    void Tap(KeyCode key) {
-        Input::InjectKeyDown(key);
-        runtime.Frame();
-        Input::InjectKeyUp(key);
-        runtime.Frame();
     }
     // Several taps of one button, returning where the focus went after each.
     std::vector<std::string> Walk(GamepadButton button, int taps) {
@@ -138,19 +113,19 @@ TEST_F(PadPlayTest, ThePauseDialogAndItsControlsPageWorkWithTheGamepadAlone) {
     ASSERT_TRUE(Shown("ControlsUI"));
     EXPECT_EQ(Focused(), "BindGas0") << "the A that opened the page pressed nothing on it";
     EXPECT_EQ(TextOf("ControlsMessage"), "");
-    EXPECT_EQ(SlotText("BindAccept0"), "Enter");
+    EXPECT_EQ(TextOf("BindAccept0"), "Enter");
     EXPECT_EQ(Walk(GamepadButton::DPadRight, 2),
               (std::vector<std::string>{"BindGas1", "BindGas2"}));
     EXPECT_EQ(Walk(GamepadButton::DPadDown, 1), (std::vector<std::string>{"BindBrake2"}));
 
     Tap(GamepadButton::A);
-    EXPECT_EQ(SlotText("BindBrake2"), "?");
+    EXPECT_EQ(TextOf("BindBrake2"), "?");
     EXPECT_FALSE(Lit(FocusedWidget())) << "the waiting slot shows its own colour";
     Tap(GamepadButton::DPadUp);
     EXPECT_EQ(TextOf("ControlsMessage"), "Already used by \"Accelerate\"");
     EXPECT_EQ(Focused(), "BindBrake2") << "a refused button moves nothing either";
     Tap(GamepadButton::RightStick);
-    EXPECT_EQ(SlotText("BindBrake2"), "RS");
+    EXPECT_EQ(TextOf("BindBrake2"), "RS");
     EXPECT_EQ(TextOf("ControlsMessage"), "Saved");
     EXPECT_TRUE(Lit(FocusedWidget()));
 
@@ -159,7 +134,7 @@ TEST_F(PadPlayTest, ThePauseDialogAndItsControlsPageWorkWithTheGamepadAlone) {
     ASSERT_EQ(Focused(), "ControlsDefaults");
     Tap(GamepadButton::A);
     EXPECT_EQ(TextOf("ControlsMessage"), "Default controls restored");
-    EXPECT_EQ(SlotText("BindBrake2"), "D-pad Down");
+    EXPECT_EQ(TextOf("BindBrake2"), "D-pad Down");
 
     Tap(GamepadButton::B);
     EXPECT_FALSE(Shown("ControlsUI"));

@@ -23,10 +23,12 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "garage/MenuContent.h"
 #include "missions/ManageMission.h"
@@ -110,6 +112,25 @@ public:
     static bool Shown(const std::string& name) {
         engine::GameObject* object = Object(name);
         return object && object->activeInHierarchy();
+    }
+    // The text on the object of that name, or in its children (a button's caption).
+    static std::string TextOf(const std::string& name) {
+        engine::GameObject* object = Object(name);
+        auto* text = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->text() : std::string();
+    }
+    // A key or a gamepad button as the devices send it: down in one frame, up in the next.
+    void Tap(engine::KeyCode key) {
+        engine::Input::InjectKeyDown(key);
+        runtime.Frame();
+        engine::Input::InjectKeyUp(key);
+        runtime.Frame();
+    }
+    void Tap(engine::GamepadButton button) {
+        engine::Input::InjectGamepadButtonDown(button);
+        runtime.Frame();
+        engine::Input::InjectGamepadButtonUp(button);
+        runtime.Frame();
     }
     // Presses the UI button on the object of that name, as a finger would.
     static bool Press(const std::string& name) {
