@@ -1,14 +1,19 @@
 #include "vehicle/TerrainTexture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Terrain.h"
 
 namespace {
 
-int DominantLayer(const engine::AlphamapArray& weights, int z, int x, int layers) {
-    for (int layer = 0; layer < layers; ++layer) {
-        if (weights.at(z, x, layer) > 0.5f) return layer;
+// A layer's number fits the byte it is kept in: later layers of a terrain with hundreds never
+// answer.
+constexpr int kMaxLayers = 256;
+
+std::uint8_t DominantLayer(const engine::AlphamapArray& row, int x, int layers) {
+    for (int layer = 0; layer < std::min(layers, kMaxLayers); ++layer) {
+        if (row.at(0, x, layer) > 0.5f) return static_cast<std::uint8_t>(layer);
     }
     return 0;
 }
@@ -23,11 +28,11 @@ TerrainTexture::TerrainTexture(const engine::Terrain* terrain) {
     alphamapWidth = data->alphamapWidth();
     alphamapHeight = data->alphamapHeight();
     mNumTextures = data->alphamapLayers();
-    const engine::AlphamapArray weights = data->GetAlphamaps(0, 0, alphamapWidth, alphamapHeight);
     splatmapData.reserve(static_cast<std::size_t>(alphamapWidth) * alphamapHeight);
     for (int z = 0; z < alphamapHeight; ++z) {
+        const engine::AlphamapArray row = data->GetAlphamaps(0, z, alphamapWidth, 1);
         for (int x = 0; x < alphamapWidth; ++x)
-            splatmapData.push_back(DominantLayer(weights, z, x, mNumTextures));
+            splatmapData.push_back(DominantLayer(row, x, mNumTextures));
     }
 }
 

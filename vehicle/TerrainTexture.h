@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -9,8 +10,8 @@ class Terrain;
 }
 
 // Which ground layer of the city's terrain lies under a point, for the tyres' grip. The splat
-// map is read once, so a lookup costs no more than an index; only each cell's answer is kept
-// (4 MB for the city, where a copy of its weights took 16 MB).
+// map is read once, a row at a time, so a lookup costs no more than an index; only each cell's
+// answer is kept, in a byte (1 MB for the city, where a copy of its weights took 16 MB).
 class TerrainTexture {
 public:
     // With no terrain every lookup reports layer 0.
@@ -26,7 +27,7 @@ public:
     int alphamapHeight = 0;
     int mNumTextures = 0;
     // Each cell's answer, row by row (z, then x).
-    std::vector<int> splatmapData;
+    std::vector<std::uint8_t> splatmapData;
 
 private:
     // The cell along one axis, or -1 outside 0..cells-1.
