@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "hud/ControlsPage.h"
 #include "missions/ManageDialog.h"
+#include "services/FreeGetReward.h"
 
 using engine::GameObject;
 
@@ -56,9 +57,13 @@ void DialogKeys::Update() {
 }
 
 // A reward panel covers the dialog under it; an achievement's banner comes over the drive.
+// Asked every frame of the city: buttons are looked up by name only once their panel is up.
 DialogKeys::Layer DialogKeys::Top() const {
-    if (engine::Button* close = KeyFocus::FirstShown({"btCoinClose", "btCarClose"}))
-        return {KeyFocus::PanelOf(close), close, close};
+    FreeGetReward* offers = FreeGetReward::Instance.get();
+    if (offers && Shown(offers->RewardPanel.get())) {
+        if (engine::Button* close = KeyFocus::FirstShown({"btCoinClose", "btCarClose"}))
+            return {KeyFocus::PanelOf(close), close, close};
+    }
     ManageDialog* container = dialogs.get();
     if (!container) return {};
     for (const Dialog& dialog : cityDialogs) {
@@ -66,6 +71,7 @@ DialogKeys::Layer DialogKeys::Top() const {
             return {root, KeyFocus::ShownButton(dialog.first),
                     dialog.back ? KeyFocus::ShownButton(dialog.back) : nullptr};
     }
+    if (!container->activeAchievement) return {};
     if (engine::Button* close = KeyFocus::ShownButton("AchievementClose"))
         return {KeyFocus::PanelOf(close), nullptr, close, true};
     return {};

@@ -6,7 +6,6 @@
 #include "core/Config.h"
 #include "core/KeyFocus.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +13,7 @@
 #include "hud/ControlsPage.h"
 #include "missions/ManageMission.h"
 #include "missions/DialogKeys.h"
+#include "missions/ManageDialog.h"
 #include "tests/support/GameSession.h"
 
 using engine::GamepadAxis;
@@ -172,7 +172,7 @@ TEST_F(PadPlayTest, TheKeyboardPausesMovesPressesAndResumesOnceAPress) {
 // nothing, closes it.
 TEST_F(PadPlayTest, AnAchievementsBannerClosesWithBAndLeavesTheDriveKeysAlone) {
     Boot();
-    engine::Resources::Instantiate("Achievement");
+    ManageDialog::Find()->ShowAchievmentNow();
     runtime.Frame();
     EXPECT_EQ(Focused(), "") << "no highlight over the drive";
     for (GamepadButton drive : {GamepadButton::DPadRight, GamepadButton::A, GamepadButton::Start,
