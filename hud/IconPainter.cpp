@@ -34,35 +34,40 @@ engine::Rect BoundsOf(const std::vector<engine::Vector2>& points) {
 
 }  // namespace
 
-IconPainter::IconPainter(int size)
-    : size_(size), texture_(std::make_shared<engine::Texture2D>(size, size)) {
+IconPainter::IconPainter(int size) : texture_(std::make_shared<engine::Texture2D>(size, size)) {
     texture_->Fill(engine::Color::clear());
     texture_->SetWrapMode(engine::TextureWrapMode::Clamp);
 }
 
 IconPainter& IconPainter::Disc(engine::Vector2 centre, float radius, const engine::Color& color) {
-    const engine::Rect bounds(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
-    Fill(bounds, color, [=](float y) {
-        return [=](float x) { return (engine::Vector2{x, y} - centre).magnitude() <= radius; };
+    shapes_.push_back([=](engine::Texture2D& texture) {
+        const engine::Rect bounds(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
+        Fill(texture, bounds, color, [=](float y) {
+            return [=](float x) { return (engine::Vector2{x, y} - centre).magnitude() <= radius; };
+        });
     });
     return *this;
 }
 
 IconPainter& IconPainter::Ring(engine::Vector2 centre, float radius, float width,
                                const engine::Color& color) {
-    const engine::Rect bounds(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
-    Fill(bounds, color, [=](float y) {
-        return [=](float x) {
-            const float d = (engine::Vector2{x, y} - centre).magnitude();
-            return d <= radius && d >= radius - width;
-        };
+    shapes_.push_back([=](engine::Texture2D& texture) {
+        const engine::Rect bounds(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
+        Fill(texture, bounds, color, [=](float y) {
+            return [=](float x) {
+                const float d = (engine::Vector2{x, y} - centre).magnitude();
+                return d <= radius && d >= radius - width;
+            };
+        });
     });
     return *this;
 }
 
 IconPainter& IconPainter::Box(const engine::Rect& box, const engine::Color& color) {
-    Fill(box, color, [=](float y) {
-        return [=](float x) { return box.Contains(engine::Vector2{x, y}); };
+    shapes_.push_back([=](engine::Texture2D& texture) {
+        Fill(texture, box, color, [=](float y) {
+            return [=](float x) { return box.Contains(engine::Vector2{x, y}); };
+        });
     });
     return *this;
 }
@@ -70,14 +75,16 @@ IconPainter& IconPainter::Box(const engine::Rect& box, const engine::Color& colo
 IconPainter& IconPainter::Polygon(const std::vector<engine::Vector2>& points,
                                   const engine::Color& color) {
     if (points.size() < 3) return *this;
-    std::vector<float> crossings;
-    Fill(BoundsOf(points), color, [&](float y) {
-        CrossingsAt(points, y, crossings);
-        return [&crossings](float x) {
-            bool inside = false;
-            for (float c : crossings) inside ^= x < c;
-            return inside;
-        };
+    shapes_.push_back([=](engine::Texture2D& texture) {
+        std::vector<float> crossings;
+        Fill(texture, BoundsOf(points), color, [&](float y) {
+            CrossingsAt(points, y, crossings);
+            return [&crossings](float x) {
+                bool inside = false;
+                for (float c : crossings) inside ^= x < c;
+                return inside;
+            };
+        });
     });
     return *this;
 }
@@ -95,6 +102,9 @@ IconPainter& IconPainter::Star(engine::Vector2 centre, float outer, float inner,
 }
 
 std::shared_ptr<engine::Texture2D> IconPainter::Finish() {
+    texture_->PaintOnFirstUse([shapes = std::move(shapes_)](engine::Texture2D& texture) {
+        for (const auto& shape : shapes) shape(texture);
+    });
     texture_->Apply();
     return texture_;
 }
@@ -111,12 +121,14 @@ void IconPainter::Register(const std::string& path,
 // Samples row by row, so a shape works out what a row of samples shares (a polygon's edge
 // crossings) once per row rather than once per sample.
 template <class RowTest>
-void IconPainter::Fill(const engine::Rect& bounds, const engine::Color& color, RowTest rowAt) {
-    const float n = static_cast<float>(size_);
+void IconPainter::Fill(engine::Texture2D& texture, const engine::Rect& bounds,
+                       const engine::Color& color, RowTest rowAt) {
+    const int size = texture.width();
+    const float n = static_cast<float>(size);
     const int x0 = std::max(0, static_cast<int>(std::floor(bounds.xMin() * n)));
     const int y0 = std::max(0, static_cast<int>(std::floor(bounds.yMin() * n)));
-    const int x1 = std::min(size_ - 1, static_cast<int>(std::ceil(bounds.xMax() * n)));
-    const int y1 = std::min(size_ - 1, static_cast<int>(std::ceil(bounds.yMax() * n)));
+    const int x1 = std::min(size - 1, static_cast<int>(std::ceil(bounds.xMax() * n)));
+    const int y1 = std::min(size - 1, static_cast<int>(std::ceil(bounds.yMax() * n)));
     if (x1 < x0) return;
     std::vector<int> hits(static_cast<std::size_t>(x1 - x0 + 1));
     for (int y = y0; y <= y1; ++y) {
@@ -131,22 +143,23 @@ void IconPainter::Fill(const engine::Rect& bounds, const engine::Color& color, R
         }
         for (int x = x0; x <= x1; ++x) {
             if (hits[x - x0] > 0)
-                Blend(x, y, color,
+                Blend(texture, x, y, color,
                       static_cast<float>(hits[x - x0]) / (samplesPerSide * samplesPerSide));
         }
     }
 }
 
 // Paints over what is there ("over" compositing with straight alpha).
-void IconPainter::Blend(int x, int y, const engine::Color& color, float coverage) {
-    const engine::Color under = texture_->GetPixel(x, y);
+void IconPainter::Blend(engine::Texture2D& texture, int x, int y, const engine::Color& color,
+                        float coverage) {
+    const engine::Color under = texture.GetPixel(x, y);
     const float a = color.a * coverage;
     const float outA = a + under.a * (1.0f - a);
     if (outA <= 0.0f) return;
     auto mix = [&](float top, float bottom) {
         return (top * a + bottom * under.a * (1.0f - a)) / outA;
     };
-    texture_->SetPixel(
+    texture.SetPixel(
         x, y,
         engine::Color(mix(color.r, under.r), mix(color.g, under.g), mix(color.b, under.b), outA));
 }

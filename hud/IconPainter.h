@@ -12,6 +12,7 @@
 
 // Paints the HUD's flat icons into a square texture: shapes in coordinates 0..1 with the origin
 // at the lower left (as texture rows), edges smoothed by sampling each texel sixteen times.
+// The shapes are kept and painted when the texture's pixels are first used.
 class IconPainter {
 public:
     explicit IconPainter(int size);
@@ -35,9 +36,11 @@ public:
 private:
     // rowAt(y) gives the test of one row of samples: inside(x) for the point (x, y).
     template <class RowTest>
-    void Fill(const engine::Rect& bounds, const engine::Color& color, RowTest rowAt);
-    void Blend(int x, int y, const engine::Color& color, float coverage);
+    static void Fill(engine::Texture2D& texture, const engine::Rect& bounds,
+                     const engine::Color& color, RowTest rowAt);
+    static void Blend(engine::Texture2D& texture, int x, int y, const engine::Color& color,
+                      float coverage);
 
-    int size_;
     std::shared_ptr<engine::Texture2D> texture_;
+    std::vector<std::function<void(engine::Texture2D&)>> shapes_;
 };

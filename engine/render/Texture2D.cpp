@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/render/ImageCodec.h"
@@ -40,6 +41,7 @@ Color32 Texture2D::Normalised(Color32 c) const {
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     if (!readable_) return Color32(0, 0, 0, 0);
+    PaintPending();
     const int wx = WrapCoordinate(x, width_);
     const int wy = WrapCoordinate(y, height_);
     return pixels_[static_cast<size_t>(wy) * width_ + wx];
@@ -64,10 +66,12 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (!readable_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    PaintPending();
     pixels_[static_cast<size_t>(y) * width_ + x] = Normalised(Color32::From(color));
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
+    PaintPending();
     std::vector<Color> out;
     out.reserve(pixels_.size());
     for (const Color32& c : pixels_) out.push_back(c.ToColor());
@@ -75,6 +79,7 @@ std::vector<Color> Texture2D::GetPixels() const {
 }
 
 void Texture2D::SetPixels(std::span<const Color> colors) {
+    PaintPending();
     if (colors.size() != pixels_.size()) {
         Debug::LogError(Describe(*this) + ".SetPixels: " + std::to_string(colors.size()) +
                         " colours for " + std::to_string(pixels_.size()) + " pixels, ignored");
@@ -85,6 +90,7 @@ void Texture2D::SetPixels(std::span<const Color> colors) {
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
+    PaintPending();
     if (colors.size() != pixels_.size()) {
         Debug::LogError(Describe(*this) + ".SetPixels32: " + std::to_string(colors.size()) +
                         " colours for " + std::to_string(pixels_.size()) + " pixels, ignored");
@@ -95,6 +101,7 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
 }
 
 void Texture2D::Fill(const Color& color) {
+    pendingPaint_ = nullptr;
     std::fill(pixels_.begin(), pixels_.end(), Normalised(Color32::From(color)));
 }
 
@@ -105,6 +112,7 @@ void Texture2D::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
     if (!makeNoLongerReadable) return;
     if (uploadHook_) uploadHook_(*this);
     std::vector<Color32>().swap(pixels_);
+    pendingPaint_ = nullptr;
     readable_ = false;
 }
 
@@ -117,6 +125,7 @@ bool Texture2D::Reinitialize(int width, int height) {
     width_ = width;
     height_ = height;
     readable_ = true;
+    pendingPaint_ = nullptr;
     pixels_.assign(static_cast<size_t>(width) * height, Normalised(Color32(0, 0, 0, 0)));
     BumpVersion();
     return true;
@@ -134,6 +143,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     width_ = image->width;
     height_ = image->height;
     readable_ = true;
+    pendingPaint_ = nullptr;
     pixels_ = std::move(image->pixels);
     for (Color32& c : pixels_) c = Normalised(c);
     BumpVersion();
@@ -142,11 +152,13 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
     if (!readable_) return {};
+    PaintPending();
     return ImageCodec::EncodeJpeg(pixels_, width_, height_, quality);
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     if (!readable_) return {};
+    PaintPending();
     return ImageCodec::EncodePng(pixels_, width_, height_);
 }
 
@@ -156,6 +168,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     const int w = Mathf::RoundToInt(source.width);
     const int h = Mathf::RoundToInt(source.height);
     if (!readable_ || w <= 0 || h <= 0) return;
+    PaintPending();
     std::vector<Color32> block(static_cast<size_t>(w) * h);
     if (!RenderTexture::ReadActive(x, y, w, h, block)) {
         Debug::LogError(Describe(*this) + ".ReadPixels: nothing to read from");
@@ -174,6 +187,7 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 
 void Texture2D::MakePlaceholder() {
     constexpr int kCell = kPlaceholderSize / 8;
+    pendingPaint_ = nullptr;
     width_ = height_ = kPlaceholderSize;
     readable_ = true;
     pixels_.resize(static_cast<size_t>(width_) * height_);
@@ -185,6 +199,17 @@ void Texture2D::MakePlaceholder() {
         }
     }
     BumpVersion();
+}
+
+void Texture2D::PaintOnFirstUse(std::function<void(Texture2D&)> paint) {
+    pendingPaint_ = std::move(paint);
+}
+
+void Texture2D::PaintPending() const {
+    if (!pendingPaint_) return;
+    // Taken out first: the painter reads and writes pixels through this same texture.
+    const std::function<void(Texture2D&)> paint = std::exchange(pendingPaint_, nullptr);
+    paint(const_cast<Texture2D&>(*this));
 }
 
 }  // namespace engine

@@ -36,11 +36,21 @@ public:
     std::vector<Color> GetPixels() const;
     // A block of the wrong size is refused with one log line.
     void SetPixels(std::span<const Color> colors);
-    std::span<const Color32> GetPixels32() const { return pixels_; }
+    std::span<const Color32> GetPixels32() const {
+        PaintPending();
+        return pixels_;
+    }
     void SetPixels32(std::span<const Color32> colors);
     // Direct access for bulk work (painting, read-back); call Apply() afterwards.
-    std::span<Color32> rawPixels() { return pixels_; }
+    std::span<Color32> rawPixels() {
+        PaintPending();
+        return pixels_;
+    }
     void Fill(const Color& color);
+    // `paint` fills the pixels when something first reads or edits them, so a picture that is
+    // never drawn (every icon of a headless run) never costs its painting. Replacing the whole
+    // image (Fill, Reinitialize, LoadImage) drops a paint still pending.
+    void PaintOnFirstUse(std::function<void(Texture2D&)> paint);
 
     // With `makeNoLongerReadable` the CPU copy goes once the GPU back-end has it, and at once
     // when there is none, as nothing would draw it: for pictures that are only drawn. Reads then
@@ -75,6 +85,8 @@ public:
 private:
     int WrapCoordinate(int v, int size) const;
     Color32 Normalised(Color32 c) const;
+    // Const because reads paint too: the pixels are what the texture shows, painted or not.
+    void PaintPending() const;
 
     int width_ = 0;
     int height_ = 0;
@@ -82,6 +94,7 @@ private:
     TextureFormat format_ = TextureFormat::RGBA32;
     bool readable_ = true;
     std::vector<Color32> pixels_;
+    mutable std::function<void(Texture2D&)> pendingPaint_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "engine/render/RenderTexture.h"
@@ -218,6 +219,40 @@ TEST(Texture2D, ApplyAndLoadingChangeTheVersionButPixelWritesDoNot) {
     EXPECT_GT(applied, created);
     ASSERT_TRUE(tex.LoadImage(MakeQuarters(4, 4)->EncodeToPNG()));
     EXPECT_GT(tex.version(), applied);
+}
+
+TEST(Texture2D, APaintLeftForFirstUseRunsOnceBeforeAnyReadOrEditAndNotAfterAReplacement) {
+    int paints = 0;
+    const auto paintLeftHalfRed = [&paints](Texture2D& tex) {
+        ++paints;
+        for (int x = 0; x < tex.width() / 2; ++x) {
+            for (int y = 0; y < tex.height(); ++y) tex.SetPixel(x, y, Color::red());
+        }
+        tex.SetPixel(3, 0, tex.GetPixel(0, 0));  // the painter reads what it painted
+    };
+    Texture2D tex(4, 2);
+    tex.PaintOnFirstUse(paintLeftHalfRed);
+    EXPECT_EQ(paints, 0);
+    tex.SetPixel(2, 1, Color::blue());  // a small edit lands on top of the painting
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(tex.GetPixel(1, 1), Color::red());
+    EXPECT_EQ(tex.GetPixel(3, 0), Color::red());
+    EXPECT_EQ(tex.GetPixel(2, 1), Color::blue());
+    EXPECT_EQ(tex.GetPixels32()[0], Color32(255, 0, 0, 255));
+    EXPECT_EQ(paints, 1);
+
+    const std::function<void(Texture2D&)> replacements[] = {
+        [](Texture2D& t) { t.Fill(Color::green()); },
+        [](Texture2D& t) { t.Reinitialize(4, 2); },
+        [](Texture2D& t) { ASSERT_TRUE(t.LoadImage(MakeQuarters(4, 2)->EncodeToPNG())); },
+    };
+    for (const auto& replace : replacements) {
+        Texture2D other(4, 2);
+        other.PaintOnFirstUse(paintLeftHalfRed);
+        replace(other);
+        EXPECT_NE(other.GetPixel(0, 1), Color::red());
+    }
+    EXPECT_EQ(paints, 1);
 }
 
 TEST(Texture2D, ReadPixelsCopiesABlockOfTheActiveRenderTexture) {
