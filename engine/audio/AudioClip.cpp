@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/core/Debug.h"
 
@@ -26,35 +28,68 @@ bool Sanitise(std::vector<float>& samples) {
     return changed;
 }
 
+void SanitiseSaying(const std::string& name, std::vector<float>& samples) {
+    if (Sanitise(samples))
+        Debug::LogWarning("AudioClip " + name + ": samples outside -1..1 clipped");
+}
+
+bool ShapeAllowed(const std::string& name, int channels, int frequency) {
+    if (channels != 1 && channels != 2) {
+        Debug::LogError("AudioClip " + name + ": " + std::to_string(channels) +
+                        " channels, only 1 or 2 are supported");
+        return false;
+    }
+    if (frequency < 1) {
+        Debug::LogError("AudioClip " + name + ": frequency " + std::to_string(frequency) + " Hz");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> data)
+AudioClip::AudioClip(std::string name, int channels, int frequency, int frames)
     : name_(std::move(name)),
       channels_(channels),
       frequency_(frequency),
-      data_(std::move(data)),
+      frames_(frames),
       id_(NextId()) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int channels, int frequency,
                                              std::vector<float> samples) {
-    if (channels != 1 && channels != 2) {
-        Debug::LogError("AudioClip " + name + ": " + std::to_string(channels) +
-                        " channels, only 1 or 2 are supported");
-        return nullptr;
-    }
-    if (frequency < 1) {
-        Debug::LogError("AudioClip " + name + ": frequency " + std::to_string(frequency) + " Hz");
-        return nullptr;
-    }
+    if (!ShapeAllowed(name, channels, frequency)) return nullptr;
     if (samples.size() % static_cast<std::size_t>(channels) != 0) {
         Debug::LogWarning("AudioClip " + name + ": incomplete last frame dropped");
         samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels));
     }
-    if (Sanitise(samples)) {
-        Debug::LogWarning("AudioClip " + name + ": samples outside -1..1 clipped");
+    SanitiseSaying(name, samples);
+    const int frames = static_cast<int>(samples.size()) / channels;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), channels, frequency, frames));
+    clip->data_ = std::move(samples);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::CreateLater(std::string name, int channels, int frequency,
+                                                  int frames,
+                                                  std::function<std::vector<float>()> make) {
+    if (!ShapeAllowed(name, channels, frequency)) return nullptr;
+    std::shared_ptr<AudioClip> clip(
+        new AudioClip(std::move(name), channels, frequency, std::max(frames, 0)));
+    clip->make_ = std::move(make);
+    return clip;
+}
+
+const std::vector<float>& AudioClip::data() const {
+    if (!make_) return data_;
+    data_ = std::exchange(make_, nullptr)();
+    const std::size_t wanted = static_cast<std::size_t>(frames_) * channels_;
+    if (data_.size() != wanted) {
+        Debug::LogWarning("AudioClip " + name_ + ": " + std::to_string(data_.size()) +
+                          " samples made for " + std::to_string(wanted));
+        data_.resize(wanted, 0.0f);
     }
-    return std::shared_ptr<AudioClip>(
-        new AudioClip(std::move(name), channels, frequency, std::move(samples)));
+    SanitiseSaying(name_, data_);
+    return data_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, int channels, int frequency,
@@ -66,8 +101,9 @@ std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, int channels, 
 }
 
 std::vector<std::int16_t> AudioClip::ToInt16() const {
-    std::vector<std::int16_t> out(data_.size());
-    std::transform(data_.begin(), data_.end(), out.begin(), [](float s) {
+    const std::vector<float>& samples = data();
+    std::vector<std::int16_t> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(), [](float s) {
         return static_cast<std::int16_t>(
             std::lround(std::clamp(s * 32768.0f, -32768.0f, 32767.0f)));
     });

@@ -53,14 +53,14 @@ double Fade(double t, double length, double fadeIn, double fadeOut) {
     return std::min({1.0, t / fadeIn, (length - t) / fadeOut});
 }
 
-std::shared_ptr<AudioClip> Finish(const char* name, std::vector<double> samples, double peak) {
+std::vector<float> Finish(std::vector<double> samples, double peak) {
     double loudest = 0.0;
     for (double s : samples) loudest = std::max(loudest, std::abs(s));
     const double gain = loudest > 0.0 ? peak / loudest : 0.0;
     std::vector<float> data(samples.size());
     std::transform(samples.begin(), samples.end(), data.begin(),
                    [gain](double s) { return static_cast<float>(s * gain); });
-    return AudioClip::Create(name, 1, AudioClipSynth::kFrequency, std::move(data));
+    return data;
 }
 
 // A tone whose frequency follows `hz` over a loop of `seconds`. The frequencies are scaled a hair
@@ -92,40 +92,40 @@ void AddNote(std::vector<double>& loop, double start, double hz, double decay, d
     }
 }
 
-std::shared_ptr<AudioClip> SynthSirenWail() {
+std::vector<float> SynthSirenWail(double seconds) {
     auto hz = [](double t) { return 950.0 - 450.0 * std::cos(kTwoPi * t / 4.0); };
-    return Finish("siren_wail", SweepLoop(4.0, hz, {1.0, 0.0, 0.3, 0.0, 0.15}), 0.8);
+    return Finish(SweepLoop(seconds, hz, {1.0, 0.0, 0.3, 0.0, 0.15}), 0.8);
 }
 
-std::shared_ptr<AudioClip> SynthSirenYelp() {
+std::vector<float> SynthSirenYelp(double seconds) {
     auto hz = [](double t) { return 950.0 - 450.0 * std::cos(kTwoPi * t / 0.3); };
-    return Finish("siren_yelp", SweepLoop(1.2, hz, {1.0, 0.0, 0.3, 0.0, 0.15}), 0.8);
+    return Finish(SweepLoop(seconds, hz, {1.0, 0.0, 0.3, 0.0, 0.15}), 0.8);
 }
 
 // 55 Hz with firing pulses at 27.5 Hz: both fit the 2 s loop in whole cycles.
-std::shared_ptr<AudioClip> SynthEngineHum() {
-    std::vector<double> out(Frames(2.0));
+std::vector<float> SynthEngineHum(double seconds) {
+    std::vector<double> out(Frames(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = At(i);
         const double pulse = 0.8 + 0.2 * std::sin(kTwoPi * 27.5 * t);
         out[i] = pulse * Tone(kTwoPi * 55.0 * t, {1.0, 0.5, 0.35, 0.2, 0.0, 0.1});
     }
-    return Finish("engine_hum", std::move(out), 0.7);
+    return Finish(std::move(out), 0.7);
 }
 
-std::shared_ptr<AudioClip> SynthClick() {
+std::vector<float> SynthClick(double seconds) {
     Noise noise(0xC11C);
-    std::vector<double> out(Frames(0.04));
+    std::vector<double> out(Frames(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = At(i);
         out[i] = (0.6 * std::sin(kTwoPi * 2200.0 * t) + 0.4 * noise.Next()) * std::exp(-t / 0.004);
     }
-    return Finish("click", std::move(out), 0.8);
+    return Finish(std::move(out), 0.8);
 }
 
-std::shared_ptr<AudioClip> SynthCrash() {
+std::vector<float> SynthCrash(double seconds) {
     Noise noise(0xC2A5);
-    std::vector<double> out(Frames(1.0));
+    std::vector<double> out(Frames(seconds));
     double rumble = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = At(i);
@@ -135,23 +135,22 @@ std::shared_ptr<AudioClip> SynthCrash() {
                              0.15 * std::sin(kTwoPi * 1870.0 * t) * std::exp(-t / 0.25);
         out[i] = 0.8 * rumble * std::exp(-t / 0.2) + thump + metal;
     }
-    return Finish("crash", std::move(out), 0.9);
+    return Finish(std::move(out), 0.9);
 }
 
-std::shared_ptr<AudioClip> SynthHorn() {
-    const double length = 0.6;
-    std::vector<double> out(Frames(length));
+std::vector<float> SynthHorn(double seconds) {
+    std::vector<double> out(Frames(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = At(i);
         const double chord =
             Tone(kTwoPi * 370.0 * t, {1.0, 0.5, 0.3}) + Tone(kTwoPi * 466.0 * t, {1.0, 0.5, 0.3});
-        out[i] = chord * Fade(t, length, 0.01, 0.05);
+        out[i] = chord * Fade(t, seconds, 0.01, 0.05);
     }
-    return Finish("horn", std::move(out), 0.8);
+    return Finish(std::move(out), 0.8);
 }
 
-std::shared_ptr<AudioClip> SynthCoin() {
-    std::vector<double> out(Frames(0.4));
+std::vector<float> SynthCoin(double seconds) {
+    std::vector<double> out(Frames(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = At(i);
         const double first = Tone(kTwoPi * 988.0 * t, {1.0, 0.3}) * Fade(t, 0.08, 0.003, 0.003);
@@ -161,12 +160,12 @@ std::shared_ptr<AudioClip> SynthCoin() {
                                             std::min(1.0, u / 0.003) * std::exp(-u / 0.12);
         out[i] = first + second;
     }
-    return Finish("coin", std::move(out), 0.7);
+    return Finish(std::move(out), 0.7);
 }
 
-std::shared_ptr<AudioClip> SynthTyping() {
+std::vector<float> SynthTyping(double seconds) {
     Noise noise(0x7E7E);
-    std::vector<double> out(Frames(0.5));
+    std::vector<double> out(Frames(seconds));
     // Uneven gaps, as a typist's are.
     for (double start : {0.0, 0.061, 0.118, 0.187, 0.244, 0.309, 0.362, 0.431}) {
         double previous = 0.0;
@@ -179,22 +178,22 @@ std::shared_ptr<AudioClip> SynthTyping() {
             out[first + i] += clack * std::exp(-t / 0.0025);
         }
     }
-    return Finish("typing", std::move(out), 0.6);
+    return Finish(std::move(out), 0.6);
 }
 
-std::shared_ptr<AudioClip> SynthRing() {
-    std::vector<double> out(Frames(2.0));
+std::vector<float> SynthRing(double seconds) {
+    std::vector<double> out(Frames(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = At(i);
         const double gate = Fade(t, 0.4, 0.005, 0.005) + Fade(t - 0.6, 0.4, 0.005, 0.005);
         const double trill = 0.6 + 0.4 * std::sin(kTwoPi * 20.0 * t);
         out[i] = gate * trill * (std::sin(kTwoPi * 440.0 * t) + std::sin(kTwoPi * 480.0 * t));
     }
-    return Finish("ring", std::move(out), 0.6);
+    return Finish(std::move(out), 0.6);
 }
 
-std::shared_ptr<AudioClip> SynthJingle() {
-    std::vector<double> out(Frames(1.2));
+std::vector<float> SynthJingle(double seconds) {
+    std::vector<double> out(Frames(seconds));
     const std::pair<double, double> notes[] = {
         {0.0, 523.25}, {0.12, 659.25}, {0.24, 783.99}, {0.36, 1046.5}};
     for (const auto& [start, hz] : notes) {
@@ -204,12 +203,12 @@ std::shared_ptr<AudioClip> SynthJingle() {
                 Tone(kTwoPi * hz * u, {1.0, 0.25}) * std::min(1.0, u / 0.003) * std::exp(-u / 0.25);
         }
     }
-    return Finish("jingle", std::move(out), 0.7);
+    return Finish(std::move(out), 0.7);
 }
 
-std::shared_ptr<AudioClip> SynthWater() {
+std::vector<float> SynthWater(double seconds) {
     Noise noise(0x3A7E);
-    std::vector<double> out(Frames(1.0));
+    std::vector<double> out(Frames(seconds));
     double fast = 0.0;
     double slow = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -218,11 +217,11 @@ std::shared_ptr<AudioClip> SynthWater() {
         slow += 0.02 * (n - slow);
         out[i] = (fast - slow) * (0.7 + 0.3 * std::sin(kTwoPi * 3.0 * At(i)));
     }
-    return Finish("water", std::move(out), 0.5);
+    return Finish(std::move(out), 0.5);
 }
 
 // C, A minor, F, G at 120 beats a minute: a bass note a beat, chord tones an eighth apart.
-std::shared_ptr<AudioClip> SynthMusic() {
+std::vector<float> SynthMusic(double seconds) {
     struct Chord {
         double bass;
         double tones[3];
@@ -231,7 +230,7 @@ std::shared_ptr<AudioClip> SynthMusic() {
                             {110.00, {220.00, 261.63, 329.63}},
                             {87.31, {174.61, 220.00, 261.63}},
                             {98.00, {196.00, 246.94, 293.66}}};
-    std::vector<double> out(Frames(8.0));
+    std::vector<double> out(Frames(seconds));
     for (int bar = 0; bar < 4; ++bar) {
         const Chord& chord = chords[bar];
         for (int beat = 0; beat < 4; ++beat) {
@@ -243,65 +242,68 @@ std::shared_ptr<AudioClip> SynthMusic() {
                     {1.0, 0.3, 0.1});
         }
     }
-    return Finish("music", std::move(out), 0.6);
+    return Finish(std::move(out), 0.6);
 }
 
-// Each sound is made once and then shared by every source that plays it: clips never change,
-// and a city holds dozens of sources of the same few sounds.
-template <std::shared_ptr<AudioClip> (*Synth)()>
-std::shared_ptr<AudioClip> Shared() {
-    static const std::shared_ptr<AudioClip> clip = Synth();
+// Each sound is one clip shared by every source that plays it: clips never change, and a city
+// holds dozens of sources of the same few sounds. Its samples are made when first heard, so a
+// run with no sound device never makes them.
+template <std::vector<float> (*Synth)(double)>
+std::shared_ptr<AudioClip> Shared(const char* name, double seconds) {
+    static const std::shared_ptr<AudioClip> clip = AudioClip::CreateLater(
+        name, 1, AudioClipSynth::kFrequency, static_cast<int>(Frames(seconds)),
+        [seconds] { return Synth(seconds); });
     return clip;
 }
 
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClipSynth::SirenWail() {
-    return Shared<SynthSirenWail>();
+    return Shared<SynthSirenWail>("siren_wail", 4.0);
 }
 
 std::shared_ptr<AudioClip> AudioClipSynth::SirenYelp() {
-    return Shared<SynthSirenYelp>();
+    return Shared<SynthSirenYelp>("siren_yelp", 1.2);
 }
 
 std::shared_ptr<AudioClip> AudioClipSynth::EngineHum() {
-    return Shared<SynthEngineHum>();
+    return Shared<SynthEngineHum>("engine_hum", 2.0);
 }
 
 std::shared_ptr<AudioClip> AudioClipSynth::Click() {
-    return Shared<SynthClick>();
+    return Shared<SynthClick>("click", 0.04);
 }
 
 std::shared_ptr<AudioClip> AudioClipSynth::Crash() {
-    return Shared<SynthCrash>();
+    return Shared<SynthCrash>("crash", 1.0);
 }
 
 std::shared_ptr<AudioClip> AudioClipSynth::Horn() {
-    return Shared<SynthHorn>();
+    return Shared<SynthHorn>("horn", 0.6);
 }
 
 std::shared_ptr<AudioClip> AudioClipSynth::Coin() {
-    return Shared<SynthCoin>();
+    return Shared<SynthCoin>("coin", 0.4);
 }
 
 std::shared_ptr<AudioClip> AudioClipSynth::Typing() {
-    return Shared<SynthTyping>();
+    return Shared<SynthTyping>("typing", 0.5);
 }
 
 std::shared_ptr<AudioClip> AudioClipSynth::Ring() {
-    return Shared<SynthRing>();
+    return Shared<SynthRing>("ring", 2.0);
 }
 
 std::shared_ptr<AudioClip> AudioClipSynth::Jingle() {
-    return Shared<SynthJingle>();
+    return Shared<SynthJingle>("jingle", 1.2);
 }
 
 std::shared_ptr<AudioClip> AudioClipSynth::Water() {
-    return Shared<SynthWater>();
+    return Shared<SynthWater>("water", 1.0);
 }
 
 std::shared_ptr<AudioClip> AudioClipSynth::Music() {
-    return Shared<SynthMusic>();
+    return Shared<SynthMusic>("music", 8.0);
 }
 
 namespace {

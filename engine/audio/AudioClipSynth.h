@@ -11,7 +11,7 @@ namespace engine {
 // The game's sounds, made in code: mono, 22050 Hz, the same samples on every run (noise comes
 // from a fixed-seed generator of its own, never from the game's Random). Clips meant to loop
 // close their waveform at the loop point, so a looping source does not click. Each is made on
-// its first use and the one clip is shared from then on.
+// its first use and the one clip is shared from then on; its samples are made when first read.
 class AudioClipSynth {
 public:
     static constexpr int kFrequency = 22050;

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "tests/support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ float LargestStep(const std::vector<float>& d) {
 }
 
 TEST(AudioClipSynthTest, EveryClipIsAudibleMonoAndTheSameOnEveryRun) {
+    LogCapture log;  // a clip made longer or shorter than it said would say so
     for (std::string_view name : AudioClipSynth::Names()) {
         SCOPED_TRACE(std::string(name));
         auto clip = AudioClipSynth::Make(name);
@@ -39,7 +41,9 @@ TEST(AudioClipSynthTest, EveryClipIsAudibleMonoAndTheSameOnEveryRun) {
         EXPECT_GT(Peak(*clip), 0.3f);
         EXPECT_LE(Peak(*clip), 0.95f);
         EXPECT_EQ(clip->data(), AudioClipSynth::Make(name)->data());
+        EXPECT_EQ(clip->data().size(), static_cast<std::size_t>(clip->samples()));
     }
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(AudioClipSynthTest, LoopingClipsMeetThemselvesAtTheSeam) {
