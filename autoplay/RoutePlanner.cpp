@@ -88,13 +88,28 @@ RoutePlanner::Anchor RoutePlanner::Goal(const Vector3& to, const Vector3& headin
     return {p.lane, p.segment, p.along, p.position, 0.0f};
 }
 
+void RoutePlanner::BeginSearch() const {
+    const std::size_t n = city_.lanes.size();
+    if (reached_.size() != n || ++search_ == 0) {
+        reached_.assign(n, Reached{});
+        touched_.assign(n, 0);
+        search_ = 1;
+    }
+}
+
+RoutePlanner::Reached& RoutePlanner::At(int lane) const {
+    const auto i = static_cast<std::size_t>(lane);
+    if (touched_[i] != search_) {
+        touched_[i] = search_;
+        reached_[i] = Reached{};
+    }
+    return reached_[i];
+}
+
 // Multi-source A*: every start lane enters with its penalty; the goal is a point inside its lane.
 RoutePlanner::Path RoutePlanner::Search(const std::vector<Anchor>& starts,
                                         const Anchor& goal) const {
-    const std::size_t n = city_.lanes.size();
-    std::vector<float> cost(n, 1e30f);  // metres to the end of the lane
-    std::vector<int> parent(n, -1);
-    std::vector<int> startOf(n, -1);
+    BeginSearch();
     // (estimate, cost at the lane's end, lane): ties go to the lower lane id, so a plan is the
     // same on every run.
     using Entry = std::tuple<float, float, int>;
@@ -109,9 +124,10 @@ RoutePlanner::Path RoutePlanner::Search(const std::vector<Anchor>& starts,
             best = {{s.lane}, i};
         }
         const float g = city_.lanes[s.lane].length - s.along + s.penalty;
-        if (g >= cost[s.lane]) continue;
-        cost[s.lane] = g;
-        startOf[s.lane] = i;
+        Reached& start = At(s.lane);
+        if (g >= start.cost) continue;
+        start.cost = g;
+        start.startOf = i;
         open.emplace(g, g, s.lane);
     }
     int goalParent = -1;
@@ -119,17 +135,16 @@ RoutePlanner::Path RoutePlanner::Search(const std::vector<Anchor>& starts,
         const auto [estimate, g, lane] = open.top();
         open.pop();
         if (estimate >= bestGoal) break;
-        if (g > cost[lane]) continue;
+        if (g > At(lane).cost) continue;
         for (int next : city_.lanes[lane].successors) {
             if (next == goal.lane && g + goal.along < bestGoal) {
                 bestGoal = g + goal.along;
                 goalParent = lane;
             }
             const float g2 = g + cost_[next];
-            if (g2 >= cost[next]) continue;
-            cost[next] = g2;
-            parent[next] = lane;
-            startOf[next] = -1;
+            Reached& reached = At(next);
+            if (g2 >= reached.cost) continue;
+            reached = {g2, lane, -1};
             open.emplace(
                 g2 + PlaneGeometry::FlatDistance(city_.lanes[next].points.back(), goal.position),
                 g2, next);
@@ -138,9 +153,9 @@ RoutePlanner::Path RoutePlanner::Search(const std::vector<Anchor>& starts,
     if (goalParent < 0) return best;
     Path path{{goal.lane}, -1};
     int at = goalParent;
-    for (; parent[at] >= 0; at = parent[at]) path.lanes.push_back(at);
+    for (; At(at).parent >= 0; at = At(at).parent) path.lanes.push_back(at);
     path.lanes.push_back(at);
-    path.start = startOf[at];
+    path.start = At(at).startOf;
     std::reverse(path.lanes.begin(), path.lanes.end());
     return path;
 }

@@ -55,6 +55,19 @@ private:
     Path Search(const std::vector<Anchor>& starts, const Anchor& goal) const;
     Route Build(const Anchor& start, const std::vector<int>& lanes, const Anchor& goal) const;
 
+    // What the current search knows of a lane. A lane it has not touched yet reads as
+    // unreached, so a search costs what it visits rather than the size of the lane graph.
+    struct Reached {
+        float cost = 1e30f;  // metres to the end of the lane
+        int parent = -1;
+        int startOf = -1;
+    };
+    void BeginSearch() const;
+    Reached& At(int lane) const;
+
     const city::CityLayout& city_;
     std::vector<float> cost_;  // per lane: its length and, for a turn across a junction, more
+    mutable std::vector<Reached> reached_;
+    mutable std::vector<unsigned> touched_;  // the search that last touched each lane
+    mutable unsigned search_ = 0;
 };
