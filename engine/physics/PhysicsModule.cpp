@@ -193,6 +193,8 @@ void PhysicsModule::RemoveBody(Rigidbody* body) {
     WatchBody(body, false);
     std::erase(bodies_, body);
     std::erase(dirtyBodies_, body);
+    if (s.live) std::erase(live_, body);
+    s.live = false;
     std::vector<Collider*> attached = s.children;
     attached.insert(attached.end(), s.followers.begin(), s.followers.end());
     attached.insert(attached.end(), s.wheels.begin(), s.wheels.end());
@@ -396,6 +398,7 @@ void PhysicsModule::Rebuild(Rigidbody* b) {
     world_.AddBody(s.body.get());
     s.inWorld = true;
     s.stillSteps = 0;
+    Attend(b);
     world_.sparse().Wake(*s.body);
     if (b->isKinematic()) {
         s.body->forceActivationState(DISABLE_DEACTIVATION);
@@ -419,13 +422,22 @@ void PhysicsModule::RecordVersions(Rigidbody* b) {
 // Only what moved is looked at: a kinematic body that stood still keeps its pose and has no
 // velocity, and a static collider that stayed put has nothing to bring in. The static ones go in
 // the order they were registered, as a sweep over all of them would take them.
+//
+// Of the bodies, only the attended ones (live_) are visited: a kinematic body at rest would only
+// be told again that it has no velocity, and most of the city's bodies are parked traffic. A body
+// leaves the list once at rest or out of the world, and comes back when it moves or is rebuilt
+// (which a change to its kinematic flag does); the list is in registration order, as bodies_.
 void PhysicsModule::SyncIn(float dt) {
     Transform::TakeMoved(moved_);
     movedStatics_.clear();
     for (Transform* t : moved_) NoteMoved(t, movedStatics_);
-    for (Rigidbody* b : bodies_) {
+    std::size_t kept = 0;
+    for (Rigidbody* b : live_) {
         auto& s = b->physicsState();
-        if (!s.inWorld) continue;
+        if (!s.inWorld) {
+            s.live = false;
+            continue;
+        }
         if (s.moved || !b->isKinematic()) {
             s.moved = false;
             s.stillSteps = 0;
@@ -434,8 +446,14 @@ void PhysicsModule::SyncIn(float dt) {
         } else {
             s.preStepVelocity = Vector3::zero();
             RestKinematic(b);
+            if (s.stillSteps >= KinematicRestSteps) {
+                s.live = false;
+                continue;
+            }
         }
+        live_[kept++] = b;
     }
+    live_.resize(kept);
     std::sort(movedStatics_.begin(), movedStatics_.end(), [](const Collider* a, const Collider* b) {
         return a->physicsState().id < b->physicsState().id;
     });
@@ -451,14 +469,26 @@ void PhysicsModule::RestKinematic(Rigidbody* body) {
     world_.sparse().Rest(*s.body);
 }
 
+void PhysicsModule::Attend(Rigidbody* body) {
+    auto& s = body->physicsState();
+    if (s.live) return;
+    s.live = true;
+    InsertById(live_, body);
+}
+
+void PhysicsModule::MarkMoved(Rigidbody* body) {
+    body->physicsState().moved = true;
+    Attend(body);
+}
+
 void PhysicsModule::NoteMoved(Transform* transform, std::vector<Collider*>& statics) {
     const auto found = watched_.find(transform);
     if (found == watched_.end()) return;
-    if (Rigidbody* body = found->second.body) body->physicsState().moved = true;
+    if (Rigidbody* body = found->second.body) MarkMoved(body);
     for (Collider* collider : found->second.colliders) {
         const auto& s = collider->physicsState();
         if (s.body) {
-            s.body->physicsState().moved = true;
+            MarkMoved(s.body);
         } else if (s.mode == ColliderState::Mode::Standalone) {
             statics.push_back(collider);
         }
@@ -560,8 +590,10 @@ void PhysicsModule::SyncFollower(Collider* c) {
 
 // --- wheels -------------------------------------------------------------------------------
 
+// Every body the wheels and the settling look at moves under the solver: all of them are
+// attended.
 void PhysicsModule::RunWheels(float dt) {
-    for (Rigidbody* b : bodies_) {
+    for (Rigidbody* b : live_) {
         auto& s = b->physicsState();
         if (!s.inWorld || s.wheels.empty() || b->isKinematic() || s.stopped) continue;
         if (!s.body->isActive()) {
@@ -586,7 +618,7 @@ void PhysicsModule::RunWheels(float dt) {
 // --- transforms out -----------------------------------------------------------------------
 
 void PhysicsModule::SyncOut(float dt) {
-    for (Rigidbody* b : bodies_) {
+    for (Rigidbody* b : live_) {
         const auto& s = b->physicsState();
         if (s.inWorld && !b->isKinematic() && !s.stopped) SettleBody(b, dt);
     }

@@ -63,6 +63,9 @@ private:
     void SyncStatic(Collider* collider);
     // Marks what a moved transform carries: its body for the next sync, its static colliders.
     void NoteMoved(Transform* transform, std::vector<Collider*>& statics);
+    void MarkMoved(Rigidbody* body);
+    // Puts `body` on the list the steps visit.
+    void Attend(Rigidbody* body);
     void WatchCollider(Collider* collider, bool on);
     void RestKinematic(Rigidbody* body);
     void WatchBody(Rigidbody* body, bool on);
@@ -82,6 +85,7 @@ private:
     PhysicsQueries queries_;
     ContactReporter reporter_;
     std::vector<Rigidbody*> bodies_;
+    std::vector<Rigidbody*> live_;  // the attended bodies (SyncIn), in id order
     std::vector<Collider*> colliders_;
     std::vector<Collider*> dirtyColliders_;
     std::vector<Rigidbody*> dirtyBodies_;

@@ -39,6 +39,7 @@ struct RigidbodyState {
     bool watching = false;  // its transform is watched for moves
     bool moved = false;     // its transform or a collider's moved since the last step
     int stillSteps = 0;     // kinematic: steps without a move
+    bool live = false;      // on the physics module's list of bodies the steps visit
 
     RigidbodyState();
     ~RigidbodyState();

@@ -95,6 +95,28 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushesADynamicOne) {
     EXPECT_GT(crate->transform()->position().x, 2.0f) << "it pushed the crate along";
 }
 
+// A kinematic body that stood still for a while is no longer looked at every step; moving it
+// or making it dynamic must bring it back.
+TEST_F(PhysicsTest, AKinematicBodyLongAtRestStillFollowsItsTransformAndFallsOnceDynamic) {
+    Ground();
+    GameObject* pusher = Box("Pusher", {-3, 1, 0}, {1, 2, 1});
+    auto* body = pusher->GetComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    GameObject* crate = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    Run(2.0f);
+    for (int i = 0; i < 120; ++i) {
+        pusher->transform()->SetPosition(pusher->transform()->position() + Vector3(0.05f, 0, 0));
+        runtime.Frame();
+    }
+    EXPECT_GT(crate->transform()->position().x, 2.0f) << "it pushed the crate along";
+    pusher->transform()->SetPosition({-6, 4, 0});
+    Run(1.0f);
+    EXPECT_NEAR(pusher->transform()->position().y, 4.0f, 1e-5f);
+    body->SetIsKinematic(false);
+    Run(2.0f);
+    EXPECT_NEAR(pusher->transform()->position().y, 1.0f, 0.05f) << "it fell onto the ground";
+}
+
 TEST_F(PhysicsTest, TimeScaleZeroStopsTheWorld) {
     GameObject* box = Box("Crate", {0, 5, 0}, {1, 1, 1});
     Run(0.2f);
