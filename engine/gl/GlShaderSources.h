@@ -372,9 +372,8 @@ void main() {
 // colour picture (the layers' averages), lit and fogged.
 inline constexpr const char* kTerrainBakedFragment = R"(
 uniform sampler2D uBaked;
-uniform vec4 uBakedRect;
 void main() {
-    vec3 c = texture(uBaked, vControlUv * uBakedRect.xy + uBakedRect.zw).rgb;
+    vec3 c = texture(uBaked, vControlUv).rgb;
 #ifdef VERTEX_LIT
     oColor = vec4(mix(uFogColor, c * vVertexLight, vFog), 1.0);
 #else

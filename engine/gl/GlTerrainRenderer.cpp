@@ -71,8 +71,8 @@ void GlTerrainRenderer::Refresh(const TerrainData& data, int step, Entry& entry)
     // Both are drawn only, and rebuilt from the terrain whenever its paint changes.
     entry.control->Apply(false, true);
     entry.averages = TerrainTiles::Averages(data);
-    TerrainTiles::Bake(data, entry.tiles);
-    for (const TerrainTiles::Tile& tile : entry.tiles) tile.colour->Apply(false, true);
+    entry.baked = TerrainTiles::Bake(data);
+    entry.baked->Apply(false, true);
     entry.alphamapVersion = data.alphamapVersion();
     if (data.alphamapLayers() > kMaxLayers && !warnedLayers_) {
         Debug::LogWarning("Terrain: only the first " + std::to_string(kMaxLayers) + " of " +
@@ -119,11 +119,12 @@ void GlTerrainRenderer::UseSplat(const Terrain& terrain, const Entry& entry, con
     glActiveTexture(GL_TEXTURE0);
 }
 
-GlProgram& GlTerrainRenderer::UseBaked(const Terrain& terrain, const GlFrame& frame) {
+void GlTerrainRenderer::UseBaked(const Terrain& terrain, const Entry& entry, const GlFrame& frame) {
     GlProgram& program = baked_.Use(frame.fog | (frame.vertexLit ? glsl::kVertexLit : 0u), frame);
     program.Set("uModel",
                 Matrix4x4::TRS(terrain.GetPosition(), Quaternion::identity(), Vector3::one()));
-    return program;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(entry.baked.get()));
 }
 
 void GlTerrainRenderer::DrawTile(const TerrainTiles::Tile& tile) {
@@ -161,13 +162,8 @@ int GlTerrainRenderer::Draw(const Terrain& terrain, const GlFrame& frame) {
     glEnable(GL_CULL_FACE);
     if (!near.empty()) UseSplat(terrain, entry, frame, fadeEnd);
     for (const auto& [distance, tile] : near) DrawTile(*tile);
-    GlProgram* baked = far.empty() ? nullptr : &UseBaked(terrain, frame);
-    for (const auto& [distance, tile] : far) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(tile->colour.get()));
-        baked->Set("uBakedRect", tile->colourRect);
-        DrawTile(*tile);
-    }
+    if (!far.empty()) UseBaked(terrain, entry, frame);
+    for (const auto& [distance, tile] : far) DrawTile(*tile);
     glBindVertexArray(0);
     return static_cast<int>(near.size() + far.size());
 }

@@ -21,8 +21,8 @@ class Texture2D;
 // Draws terrains tile by tile (coarser meshes for larger pixel errors), skipping the tiles
 // outside the view. Near the camera up to four splat layers blend by the splat map, fading to
 // the layers' average colours, with a grass speckle within the detail distance; beyond, a tile
-// shows its baked colour picture, one texture read a pixel instead of five and no speckle; lit
-// per vertex, every tile does.
+// shows the terrain's baked colour picture, one texture read a pixel instead of five and no
+// speckle; lit per vertex, every tile does.
 class GlTerrainRenderer {
 public:
     static constexpr int kMaxLayers = TerrainTiles::kMaxLayers;
@@ -44,12 +44,13 @@ private:
         std::uint64_t heightsVersion = 0;
         int step = 0;
         std::shared_ptr<Texture2D> control;
+        std::shared_ptr<Texture2D> baked;  // the ground from afar
         std::uint64_t alphamapVersion = 0;
         std::array<Vector3, kMaxLayers> averages{};
     };
     void Refresh(const TerrainData& data, int step, Entry& entry);
     void UseSplat(const Terrain& terrain, const Entry& entry, const GlFrame& frame, float fadeEnd);
-    GlProgram& UseBaked(const Terrain& terrain, const GlFrame& frame);
+    void UseBaked(const Terrain& terrain, const Entry& entry, const GlFrame& frame);
     void DrawTile(const TerrainTiles::Tile& tile);
 
     GlMeshCache& meshes_;

@@ -8,24 +8,8 @@
 namespace engine {
 namespace {
 
-// The splat-map texels a range of terrain coordinates interpolates between, clamped to the map
-// as the sampler clamps at the terrain's edges.
-struct TexelSpan {
-    int first;
-    int count;
-};
-
-TexelSpan Span(float from, float to, int resolution) {
-    const int first = static_cast<int>(std::floor(from * resolution - 0.5f));
-    const int last = static_cast<int>(std::ceil(to * resolution - 0.5f));
-    return {first, last - first + 1};
-}
-
 Color BakedTexel(const TerrainData& data,
                  const std::array<Vector3, TerrainTiles::kMaxLayers>& averages, int x, int z) {
-    const int resolution = data.alphamapResolution();
-    x = std::clamp(x, 0, resolution - 1);
-    z = std::clamp(z, 0, resolution - 1);
     const int layers = std::min(data.alphamapLayers(), TerrainTiles::kMaxLayers);
     Vector3 c{0.5f, 0.5f, 0.5f};
     if (layers > 0) {
@@ -79,29 +63,19 @@ std::vector<TerrainTiles::Tile> TerrainTiles::Build(const TerrainData& data, int
             tiles.push_back(std::move(tile));
         }
     }
-    Bake(data, tiles);
     return tiles;
 }
 
-void TerrainTiles::Bake(const TerrainData& data, std::vector<Tile>& tiles) {
+std::shared_ptr<Texture2D> TerrainTiles::Bake(const TerrainData& data) {
     const std::array<Vector3, kMaxLayers> averages = Averages(data);
     const int resolution = data.alphamapResolution();
-    const Vector3 size = data.size();
-    for (Tile& tile : tiles) {
-        const Vector3 lo = tile.bounds.min(), hi = tile.bounds.max();
-        const TexelSpan xs = Span(lo.x / size.x, hi.x / size.x, resolution);
-        const TexelSpan zs = Span(lo.z / size.z, hi.z / size.z, resolution);
-        tile.colour = std::make_shared<Texture2D>(xs.count, zs.count);
-        tile.colour->SetWrapMode(TextureWrapMode::Clamp);
-        for (int j = 0; j < zs.count; ++j) {
-            for (int i = 0; i < xs.count; ++i)
-                tile.colour->SetPixel(i, j, BakedTexel(data, averages, xs.first + i, zs.first + j));
-        }
-        tile.colour->Apply();
-        const float n = static_cast<float>(resolution);
-        tile.colourRect = Color(n / xs.count, n / zs.count, -static_cast<float>(xs.first) / xs.count,
-                                -static_cast<float>(zs.first) / zs.count);
+    auto picture = std::make_shared<Texture2D>(resolution, resolution);
+    picture->SetWrapMode(TextureWrapMode::Clamp);
+    for (int z = 0; z < resolution; ++z) {
+        for (int x = 0; x < resolution; ++x) picture->SetPixel(x, z, BakedTexel(data, averages, x, z));
     }
+    picture->Apply();
+    return picture;
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Color.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/TerrainData.h"
@@ -13,8 +12,9 @@
 namespace engine {
 
 // A terrain cut into square tiles for drawing, so a renderer can cull them and shade the far
-// ones cheaply: each tile has its mesh, its box and a baked picture of its ground paint as it
-// looks from afar, every splat layer at its average colour blended by the layers' weights.
+// ones cheaply: each tile has its mesh and its box, and the terrain has a baked picture of its
+// ground paint as it looks from afar, every splat layer at its average colour blended by the
+// layers' weights.
 class TerrainTiles {
 public:
     static constexpr int kTileCells = 32;  // height cells along a tile's side
@@ -23,18 +23,14 @@ public:
     struct Tile {
         std::shared_ptr<Mesh> mesh;
         Bounds bounds;  // in the terrain's space: its corner at the origin
-        // One texel of the splat map a texel, with a texel of border, so linear filtering at
-        // the tile's edges blends with its neighbours as the whole splat map would.
-        std::shared_ptr<Texture2D> colour;
-        // Maps the terrain's texture coordinates (0..1 over the whole) into `colour`: xy scale,
-        // zw offset.
-        Color colourRect;
     };
 
     // Meshes every `step` height samples.
     static std::vector<Tile> Build(const TerrainData& data, int step);
-    // The colour of each tile's ground paint from afar, again after the paint changed.
-    static void Bake(const TerrainData& data, std::vector<Tile>& tiles);
+    // The ground paint from afar, one texel a splat-map texel, so the terrain's texture
+    // coordinates sample it as they sample the splat map. One picture for the whole terrain: a
+    // software rasterizer stalls when the texture changes between the far tiles' draws.
+    static std::shared_ptr<Texture2D> Bake(const TerrainData& data);
     // The mean colour of a layer's texture (mid grey without one).
     static Vector3 Average(const Texture2D* texture);
     static std::array<Vector3, kMaxLayers> Averages(const TerrainData& data);

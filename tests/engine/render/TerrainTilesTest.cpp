@@ -60,8 +60,9 @@ TEST(TerrainTilesTest, TheBakedColourIsTheWeightedMeanOfTheLayerAverages) {
         }
     }
     data->SetAlphamaps(0, 0, weights);
-    for (const TerrainTiles::Tile& tile : TerrainTiles::Build(*data, 1)) {
-        const Color c = tile.colour->GetPixel(tile.colour->width() / 2, tile.colour->height() / 2);
+    const auto baked = TerrainTiles::Bake(*data);
+    ASSERT_EQ(baked->width(), 16);
+    for (const Color& c : baked->GetPixels()) {
         EXPECT_NEAR(c.r, 0.75f, 0.01f);
         EXPECT_NEAR(c.b, 0.25f, 0.01f);
     }
