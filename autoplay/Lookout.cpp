@@ -26,6 +26,7 @@ constexpr float crossingReach = 5.5f;  // m along the way a crossing car blocks
 constexpr float sameWayShare = 0.5f;   // of its speed along the route: a car going the same way
 constexpr float betterBy = 1.15f;      // another lane must allow this much more speed
 constexpr float laneCheckStep = 6.0f;  // m between two looks at the ground of another lane
+constexpr float openClearance = 2.4f;  // m off anything, pulling out across open ground
 
 }  // namespace
 
@@ -53,12 +54,16 @@ void Lookout::Look(const CarView& car, float dt, std::optional<Vector3> ignore) 
     }
 }
 
-// Every lane tried is a lane a car may drive in: on the road, not in the parking strip.
-bool Lookout::Drivable(const Route& route, float along, float shift, float length) const {
+// Every lane tried is a lane a car may drive in: on the road, not in the parking strip; or,
+// across open ground, clear of anything to hit.
+bool Lookout::Drivable(const Route& route, float along, float shift, float length,
+                       const OpenGround* ground) const {
     if (shift == 0.0f) return true;
     for (float s = along + laneCheckStep; s <= along + length; s += laneCheckStep) {
         const Vector3 p = route.PointAt(s) + PlaneGeometry::RightOf(route.DirectionAt(s)) * shift;
-        if (!city_.NearestLanePoint(p, 1.5f).valid()) return false;
+        const bool open = ground ? ground->Clearance(p.x, p.z) >= openClearance
+                                 : city_.NearestLanePoint(p, 1.5f).valid();
+        if (!open) return false;
     }
     return true;
 }
@@ -101,19 +106,19 @@ float Lookout::LimitFor(const Route& route, float along, const CarView& car, flo
     return limit * kmh;
 }
 
-Lookout::Way Lookout::Ahead(const Route& route, float along, const CarView& car,
-                            float shift) const {
+Lookout::Way Lookout::Ahead(const Route& route, float along, const CarView& car, float shift,
+                            const OpenGround* ground) const {
     if (seen_.empty() || route.empty()) return {};
     Way best{0.0f, LimitFor(route, along, car, 0.0f)};
     if (best.kmh >= 1e6f) return best;
     // Something is in the way: another lane, if one is there and clearly better.
     const float checked = std::min(20.0f + 3.0f * std::max(car.speed, 0.0f), 90.0f);
-    if (shift != 0.0f && Drivable(route, along, shift, checked)) {
+    if (shift != 0.0f && Drivable(route, along, shift, checked, ground)) {
         const float limit = LimitFor(route, along, car, shift);
         if (limit > best.kmh) best = {shift, limit};
     }
     for (float other : {-laneShift, laneShift}) {
-        if (other == shift || !Drivable(route, along, other, checked)) continue;
+        if (other == shift || !Drivable(route, along, other, checked, ground)) continue;
         const float limit = LimitFor(route, along, car, other);
         if (limit > best.kmh * betterBy) best = {other, limit};
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "autoplay/CarView.h"
+#include "autoplay/OpenGround.h"
 #include "autoplay/Route.h"
 
 namespace city {
@@ -37,12 +38,15 @@ public:
     void Forget();
     // The cars as a glance found them (what Look does with the cars on the road).
     void Saw(std::vector<Seen> cars) { seen_ = std::move(cars); }
-    // Along `route` from `along`, keeping to `shift` unless another lane is clearly better.
-    Way Ahead(const Route& route, float along, const CarView& car, float shift) const;
+    // Along `route` from `along`, keeping to `shift` unless another lane is clearly better. With
+    // `ground`, the route crosses open ground: the car may pull out wherever it is open.
+    Way Ahead(const Route& route, float along, const CarView& car, float shift,
+              const OpenGround* ground = nullptr) const;
 
 private:
     float LimitFor(const Route& route, float along, const CarView& car, float shift) const;
-    bool Drivable(const Route& route, float along, float shift, float length) const;
+    bool Drivable(const Route& route, float along, float shift, float length,
+                  const OpenGround* ground) const;
 
     const city::CityLayout& city_;
     std::vector<Seen> seen_;

@@ -10,7 +10,6 @@ namespace {
 using city::PlaneGeometry;
 using engine::Vector3;
 
-constexpr float grip = 5.5f;                 // m/s² sideways the car takes in a bend
 constexpr float braking = 5.0f;              // m/s² the driver brakes with before one
 constexpr float lookAheadForBends = 120.0f;  // m at least
 
@@ -56,7 +55,8 @@ bool Navigator::Keeps(const Route& current, const Route& fresh, const CarView& c
 }
 
 void Navigator::Replan(const CarView& car) {
-    Route fresh = planner_.Plan(car.position, car.forward, destination_, heading_);
+    Route fresh = ground_ ? ground_->Plan(car.position, destination_) : Route();
+    if (fresh.empty()) fresh = planner_.Plan(car.position, car.forward, destination_, heading_);
     plannedFor_ = destination_;
     // An old route that still leads near the destination is kept, extended by nothing.
     if (!Keeps(route_, fresh, car)) {
@@ -72,9 +72,11 @@ Navigator::Steer Navigator::Next(const CarView& car, float cruiseKmh, float arri
     if (NeedsPlan(car)) Replan(car);
     if (route_.empty()) return {destination_, arrivalKmh};
     along_ = route_.Progress(car.position, along_);
-    Steer steer = Along(route_, along_, car, cruiseKmh, arrivalKmh);
+    Steer steer =
+        Along(route_, along_, car, cruiseKmh, arrivalKmh, ground_ ? groundGrip : roadGrip);
     if (!lookout_) return steer;
-    const Lookout::Way way = lookout_->Ahead(route_, along_, car, shiftWanted_);
+    const Lookout::Way way =
+        lookout_->Ahead(route_, along_, car, shiftWanted_, ground_ ? &ground_->ground() : nullptr);
     shiftWanted_ = way.shift;
     shift_ = engine::Mathf::MoveTowards(shift_, shiftWanted_, shiftRate * dt);
     steer.aim += PlaneGeometry::RightOf(route_.DirectionAt(along_ + AimAhead(car))) * shift_;
@@ -83,7 +85,7 @@ Navigator::Steer Navigator::Next(const CarView& car, float cruiseKmh, float arri
 }
 
 Navigator::Steer Navigator::Along(const Route& route, float along, const CarView& car,
-                                  float cruiseKmh, float endKmh) {
+                                  float cruiseKmh, float endKmh, float grip) {
     const float lookAhead = AimAhead(car);
     // Far enough ahead to brake from the speed the car has now for whatever comes.
     const float v = std::max(car.speed, 0.0f);

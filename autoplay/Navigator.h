@@ -2,6 +2,7 @@
 
 #include "autoplay/CarView.h"
 #include "autoplay/Lookout.h"
+#include "autoplay/OpenGroundPlanner.h"
 #include "autoplay/Route.h"
 #include "autoplay/RoutePlanner.h"
 
@@ -21,9 +22,15 @@ public:
 
     static constexpr float shiftRate = 3.0f;  // m/s sideways, changing lanes
 
-    // With a `lookout`, the car passes and keeps off the cars it sees on the way.
-    explicit Navigator(const city::CityLayout& city, const Lookout* lookout = nullptr)
-        : planner_(city), lookout_(lookout) {}
+    static constexpr float roadGrip = 5.5f;  // m/s² sideways the car takes in a bend
+    // Off the road the tyres hold less: grass, dirt and sand give 0.8 to 0.6 of the road's grip.
+    static constexpr float groundGrip = 4.5f;
+
+    // With a `lookout`, the car passes and keeps off the cars it sees on the way; with `ground`,
+    // it drives across open ground where that is the quicker way, along the lanes otherwise.
+    explicit Navigator(const city::CityLayout& city, const Lookout* lookout = nullptr,
+                       const OpenGroundPlanner* ground = nullptr)
+        : planner_(city), lookout_(lookout), ground_(ground) {}
 
     // `heading`: where a moving destination is going (zero when it stands still).
     void SetDestination(const engine::Vector3& to,
@@ -50,7 +57,7 @@ public:
     // The point a little ahead of `along` on any route, and the speed its bends allow and
     // that leaves `endKmh` at its end.
     static Steer Along(const Route& route, float along, const CarView& car, float cruiseKmh,
-                       float endKmh);
+                       float endKmh, float grip = roadGrip);
 
 private:
     void Replan(const CarView& car);
@@ -60,6 +67,7 @@ private:
 
     RoutePlanner planner_;
     const Lookout* lookout_;
+    const OpenGroundPlanner* ground_;
     float shift_ = 0.0f;        // m right of the route, driven now
     float shiftWanted_ = 0.0f;  // and aimed for
     Route route_;
