@@ -1,5 +1,6 @@
 #include "vehicle/ControllerManager.h"
 
+#include "core/Config.h"
 #include "core/ControlBindings.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -32,11 +33,12 @@ bool Pushed(GamepadAxis axis, float sign) {
 
 // Each bound key or button stands for one on-screen button, so gas and brake, or left and
 // right, can be held together as with fingers on the screen. The sticks and triggers always
-// drive, whatever the buttons are bound to.
+// drive, whatever the buttons are bound to. While a dialog hides the on-screen controls, the
+// same keys move its highlight and drive nothing, as no finger can.
 void ControllerManager::Update() {
     if (instance_.get() != this) return;
     using Action = ControlBindings::Action;
-    const std::array<bool, FlagCount> held{
+    std::array<bool, FlagCount> held{
         ControlBindings::Held(Action::Gas) || Pushed(GamepadAxis::LeftY, 1.0f) ||
             Pushed(GamepadAxis::RightTrigger, 1.0f),
         ControlBindings::Held(Action::Brake) || Pushed(GamepadAxis::LeftY, -1.0f) ||
@@ -44,6 +46,7 @@ void ControllerManager::Update() {
         ControlBindings::Held(Action::Left) || Pushed(GamepadAxis::LeftX, -1.0f),
         ControlBindings::Held(Action::Right) || Pushed(GamepadAxis::LeftX, 1.0f),
     };
+    if (!ControlsShown()) held.fill(false);
     for (int flag = 0; flag < FlagCount; ++flag) {
         if (held[flag] == deviceHeld_[flag]) continue;
         deviceHeld_[flag] = held[flag];
@@ -51,8 +54,15 @@ void ControllerManager::Update() {
     }
 }
 
+// The pause dialog hides the drive controls, a mission's dialogs their layer too; a car with no
+// on-screen controls (a test's bare car) follows the keys always.
+bool ControllerManager::ControlsShown() const {
+    if (!controls_ && Config::AllControl) controls_ = engine::GameObject::Find("AllControls");
+    return !controls_ || controls_->activeInHierarchy();
+}
+
 std::optional<bool> ControllerManager::handbrakeHeld() const {
-    return ControlBindings::Held(ControlBindings::Action::Handbrake);
+    return ControlsShown() && ControlBindings::Held(ControlBindings::Action::Handbrake);
 }
 
 void ControllerManager::Press(Flag flag, bool down) {

@@ -44,10 +44,12 @@ public:
     void Update() override;
 
 private:
+    bool ControlsShown() const;
     enum Flag { Gas, Brake, Left, Right, FlagCount };
     void Press(Flag flag, bool down);
 
     static inline engine::Ref<ControllerManager> instance_;
     // What the keys and the gamepad held last frame; only their changes press or release.
     std::array<bool, FlagCount> deviceHeld_{};
+    mutable engine::Ref<engine::GameObject> controls_;
 };

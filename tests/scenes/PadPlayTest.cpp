@@ -15,6 +15,7 @@
 #include "missions/DialogKeys.h"
 #include "missions/ManageDialog.h"
 #include "tests/support/GameSession.h"
+#include "vehicle/ControllerManager.h"
 
 using engine::GamepadAxis;
 using engine::GamepadButton;
@@ -145,6 +146,29 @@ TEST_F(PadPlayTest, ThePauseDialogAndItsControlsPageWorkWithTheGamepadAlone) {
     EXPECT_FALSE(Shown("PauseUI"));
     EXPECT_EQ(TraceLines("pause").size(), 1u);
     EXPECT_EQ(TraceLines("resume").size(), 1u);
+}
+
+// The keys that drive move a dialog's highlight while it hides the drive controls, and drive
+// again once it is gone.
+TEST_F(PadPlayTest, TheDriveKeysDriveNothingBehindADialog) {
+    Boot();
+    Tap(KeyCode::Escape);
+    ASSERT_EQ(Config::Step, Config::stepPause);
+    Input::InjectKeyDown(KeyCode::UpArrow);
+    Input::InjectKeyDown(KeyCode::Space);
+    runtime.RunFor(0.2);
+    ControllerManager* manager = ControllerManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(manager->gasButtonPressed);
+    EXPECT_EQ(manager->handbrakeHeld(), false);
+    Tap(KeyCode::Escape);
+    ASSERT_NE(Config::Step, Config::stepPause);
+    runtime.Frame();
+    EXPECT_TRUE(manager->gasButtonPressed) << "the key still held drives once the dialog is gone";
+    EXPECT_EQ(manager->handbrakeHeld(), true);
+    Input::InjectKeyUp(KeyCode::UpArrow);
+    Input::InjectKeyUp(KeyCode::Space);
+    runtime.Frame();
 }
 
 // Escape is the pause key and also the dialogs' way back: one press must do one of the two.
