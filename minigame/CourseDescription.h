@@ -26,8 +26,9 @@ struct CourseDescription {
     };
 
     static constexpr float groundDepth = 4.0f;
-    // A checkpoint's trigger and the knight's place on it stand this high above the ground.
-    static constexpr float checkPointHeight = 1.0f;
+    // A checkpoint's trigger and the knight's place on it stand this high above the ground: half
+    // the knight's height, so the knight parked there in the menu view stands on the grass.
+    static constexpr float checkPointHeight = 0.7f;
 
     std::vector<Piece> pieces;
     Room room;

@@ -30,6 +30,17 @@ TEST_F(MiniGameTest, OpensOnTheMenuViewWithStageOneLaidOut) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
+// Parked in the air, he would hang over the grass behind the menu and drop once played.
+TEST_F(MiniGameTest, TheKnightWaitsStandingWhereHeWillStandOncePlayed) {
+    Enter();
+    if (HasFatalFailure()) return;
+    const float waiting = KnightAt().y;
+    Click("Start");
+    runtime.RunFor(2.0);
+    ASSERT_TRUE(player().player->isAlive);
+    EXPECT_NEAR(KnightAt().y, waiting, 0.03f);
+}
+
 TEST_F(MiniGameTest, SetStageLaysTheFirstPiecesEndToEndWithTheRoomAfterThem) {
     Enter();
     if (HasFatalFailure()) return;
