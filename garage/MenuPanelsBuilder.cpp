@@ -76,6 +76,8 @@ void MenuPanelsBuilder::Build(GameObject* canvas, Menu46& menu, MusicManager& mu
     menu.background = W::Picture(canvas, "Background", {}, {}, menu.background1);
     engine::RectTransform::Of(menu.background->gameObject())->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     engine::RectTransform::Of(menu.background->gameObject())->SetSizeDelta({0.0f, 0.0f});
+    // Stretched to the screen: kept to its own shape it left bare bands above and below.
+    menu.background->SetPreserveAspect(false);
     menu.background->SetRaycastTarget(false);
     BuildMain(canvas, menu, keys);
     BuildOptions(canvas, menu, music);

@@ -27,6 +27,8 @@ Color Mix(const Color& a, const Color& b, float t) {
 // The open background darkens only the top and bottom bands, where the texts stand.
 std::shared_ptr<engine::Texture2D> MenuPictures::Background(bool open) {
     auto texture = std::make_shared<engine::Texture2D>(backgroundWidth, backgroundHeight);
+    // Stretched over the screen, a repeating picture would blend its top row into the bottom.
+    texture->SetWrapMode(engine::TextureWrapMode::Clamp);
     for (int y = 0; y < backgroundHeight; ++y) {
         const float v = static_cast<float>(y) / static_cast<float>(backgroundHeight - 1);
         const float edge = std::max(0.0f, std::fabs(v - 0.5f) * 2.0f - 0.45f) / 0.55f;

@@ -148,6 +148,33 @@ TEST_F(MenuTest, OptionsTakeEffectAndAreStoredAtOnce) {
     EXPECT_EQ(TraceLines("option").size(), 2u);
 }
 
+TEST_F(MenuTest, TheCreditsSpeakThePlayersLanguageAndStayOnScreen) {
+    std::vector<std::string> english;
+    for (const char* lang : {"en", "zh"}) {
+        channel::ChannelSdk::Configure(std::string(lang) == "en"
+                                           ? std::optional<std::string>("overseas")
+                                           : std::nullopt);
+        Config::Reset();
+        BootToMenu(0.5);
+        ASSERT_TRUE(Press("btAbout"));
+        runtime.Frame();
+        std::vector<std::string> lines;
+        for (const auto& c : ui->guiControls()) {
+            if (c.style != "CreditTitre" && c.style != "CreditText") continue;
+            lines.push_back(c.text);
+            EXPECT_GE(c.screenRect.y, 0.0f) << lang << ": " << c.text;
+            EXPECT_LE(c.screenRect.y + c.screenRect.height, 720.0f) << lang << ": " << c.text;
+        }
+        ASSERT_EQ(lines.size(), 8u) << lang;
+        if (english.empty()) {
+            english = lines;
+            EXPECT_EQ(lines.back(), "Thank you for playing");
+            continue;
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_NE(lines[i], english[i]) << i;
+    }
+}
+
 // The listener's volume stays: setting it to 0 silenced the city too, where nothing set it back.
 TEST_F(MenuTest, MusicOffSilencesTheMusicOnly) {
     BootToMenu(0.5);
