@@ -35,6 +35,13 @@ Gauge MakeGauge(GameObject* panel, engine::Vector2 at, float width, const engine
             engine::RectTransform::Of(marker->gameObject())};
 }
 
+// An objective that takes two lines breaks them evenly, leaving no word alone on the second.
+engine::Text* Objective(GameObject* panel, engine::Vector2 at, engine::Vector2 size, int fontSize) {
+    engine::Text* text = DialogWidgets::Field(panel, "Objective", at, size, fontSize);
+    text->SetBalancedWrap(true);
+    return text;
+}
+
 // The head row of a timed mission's panel: a large counter at the left (the clock, or the
 // escort's distance) and the objective beside it.
 struct Header {
@@ -45,7 +52,7 @@ struct Header {
 Header MakeHeader(GameObject* panel, const char* counter, float y, int counterSize,
                   int objectiveSize) {
     return {DialogWidgets::Field(panel, counter, {-95.0f, y}, {100.0f, 36.0f}, counterSize),
-            DialogWidgets::Field(panel, "Objective", {40.0f, y}, {200.0f, 36.0f}, objectiveSize)};
+            Objective(panel, {40.0f, y}, {200.0f, 36.0f}, objectiveSize)};
 }
 
 // The accented line under the objective: the suspect's profile, the distance, the speed.
@@ -111,8 +118,7 @@ GameObject* MissionPanelBuilder::Course(GameObject* mission, CheckMain& course) 
     GameObject* canvas = Canvas(mission, "CheckpointUI");
     GameObject* panel = TopPanel(canvas, {300.0f, 48.0f});
     course.CheckpointUI = canvas;
-    course.CheckObjectif =
-        DialogWidgets::Field(panel, "Objective", {20.0f, 0.0f}, {240.0f, 40.0f}, 15);
+    course.CheckObjectif = Objective(panel, {20.0f, 0.0f}, {240.0f, 40.0f}, 15);
     course.CheckRadar = Radar(panel, {-125.0f, 0.0f});
     return canvas;
 }

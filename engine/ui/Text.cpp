@@ -14,7 +14,7 @@ namespace {
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
     return a.font == b.font && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle &&
            a.alignment == b.alignment && a.richText == b.richText &&
-           a.horizontalOverflow == b.horizontalOverflow &&
+           a.horizontalOverflow == b.horizontalOverflow && a.balanced == b.balanced &&
            a.verticalOverflow == b.verticalOverflow && a.lineSpacing == b.lineSpacing &&
            a.pixelsPerUnit == b.pixelsPerUnit && a.extents == b.extents;
 }
@@ -52,6 +52,7 @@ TextSettings Text::Settings(Vector2 extents, float pixelsPerUnit) const {
     s.alignment = alignment_;
     s.richText = richText_;
     s.horizontalOverflow = horizontalOverflow_;
+    s.balanced = balancedWrap_;
     s.verticalOverflow = verticalOverflow_;
     s.lineSpacing = lineSpacing_;
     s.pixelsPerUnit = pixelsPerUnit;

@@ -32,6 +32,8 @@ public:
     void SetSupportRichText(bool on) { richText_ = on; }
     HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
     void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+    bool balancedWrap() const { return balancedWrap_; }
+    void SetBalancedWrap(bool on) { balancedWrap_ = on; }
     VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
     void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
     float lineSpacing() const { return lineSpacing_; }
@@ -57,6 +59,7 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
     HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    bool balancedWrap_ = false;
     VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Overflow;
     float lineSpacing_ = 1.0f;
 

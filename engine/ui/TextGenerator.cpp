@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/Font.h"
 #include "engine/ui/RichText.h"
@@ -33,6 +34,21 @@ struct Line {
 
 bool IsSpace(char32_t cp) {
     return cp == U' ' || cp == U'\t' || cp == 0x3000;
+}
+
+// Punctuation that ends a phrase never starts a line: the line breaks before the word it ends.
+bool ClosesPhrase(char32_t cp) {
+    static constexpr std::u32string_view closing = U"!),.:;?]}\u3001\u3002\u3009\u300B\u300D"
+                                                   U"\u300F\u3011\uFF01\uFF09\uFF0C\uFF0E\uFF1A"
+                                                   U"\uFF1B\uFF1F\u2026";
+    return closing.find(cp) != std::u32string_view::npos;
+}
+
+// A line may break after a blank and on either side of a Chinese character.
+bool CanBreakBefore(const std::vector<Item>& items, std::size_t i) {
+    const char32_t cp = items[i].cp, before = items[i - 1].cp;
+    if (ClosesPhrase(cp)) return false;
+    return Utf8::IsWide(cp) || IsSpace(before) || Utf8::IsWide(before);
 }
 
 TextStyle BaseStyle(const TextSettings& s) {
@@ -98,17 +114,31 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const TextSettings&
             push(i, i + 1);
             continue;
         }
-        if (Utf8::IsWide(item.cp) && i > start) lastBreak = i;
+        if (i > start && CanBreakBefore(items, i)) lastBreak = i;
         const float step = item.kern + item.advance;
         if (wrap && i > start && !IsSpace(item.cp) && w + step > s.extents.x + 1e-3f) {
             push(lastBreak > start ? lastBreak : i, lastBreak > start ? lastBreak : i);
             for (std::size_t k = start; k < i; ++k) w += items[k].kern + items[k].advance;
         }
         w += step;
-        if (IsSpace(item.cp) || Utf8::IsWide(item.cp)) lastBreak = i + 1;
     }
     lines.push_back({start, items.size()});
     return lines;
+}
+
+// The narrowest wrapping width that still gives as many lines as the full width does.
+std::vector<Line> BalancedLines(const std::vector<Item>& items, const TextSettings& s) {
+    std::vector<Line> lines = BreakLines(items, s);
+    if (!s.balanced || s.horizontalOverflow != HorizontalWrapMode::Wrap || lines.size() < 2)
+        return lines;
+    TextSettings narrow = s;
+    float fits = s.extents.x, tooNarrow = 0.0f;
+    for (int step = 0; step < 12; ++step) {
+        narrow.extents.x = 0.5f * (fits + tooNarrow);
+        (BreakLines(items, narrow).size() == lines.size() ? fits : tooNarrow) = narrow.extents.x;
+    }
+    narrow.extents.x = fits;
+    return BreakLines(items, narrow);
 }
 
 void MeasureLines(std::vector<Line>& lines, const std::vector<Item>& items, const TextSettings& s,
@@ -165,7 +195,7 @@ TextLayout TextGenerator::Generate(std::string_view text, const TextSettings& se
     // The atlas started over while this text filled it: the glyphs placed before that point
     // are gone, so rasterise the whole text once more into the fresh atlas.
     if (font.atlasGeneration() != generation) items = CollectItems(text, s, font);
-    std::vector<Line> lines = BreakLines(items, s);
+    std::vector<Line> lines = BalancedLines(items, s);
     MeasureLines(lines, items, s, font);
     if (s.verticalOverflow == VerticalWrapMode::Truncate) {
         float h = 0.0f;

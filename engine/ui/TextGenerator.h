@@ -21,6 +21,9 @@ struct TextSettings {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    // Wrapped lines share the words evenly instead of filling each line in turn: a text that
+    // just fails to fit one line breaks in the middle, not before its last word.
+    bool balanced = false;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
     float lineSpacing = 1.0f;
     // Screen pixels per layout unit: glyphs are rasterised at fontSize × this, so a text on a

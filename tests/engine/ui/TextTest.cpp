@@ -42,6 +42,8 @@ TEST_F(FallbackLayout, BreaksAtSpacesAndAroundChineseCharacters) {
         {"aaaaaaaa", 22, 2, 20},    // a word longer than the line is cut
         {"警察警察", 25, 2, 20},    // Chinese breaks between any two characters
         {"abc警", 18, 2, 15},       // and before a Chinese character after Latin text
+        {"警察！", 25, 2, 20},      // but never before closing punctuation, wide
+        {"警察!", 22, 2, 15},       // or narrow: it goes down with the character it ends
         {"a\nb\n", 100, 3, 5},      // hard breaks, the last line empty
         {"", 100, 1, 0},
     };
@@ -50,6 +52,29 @@ TEST_F(FallbackLayout, BreaksAtSpacesAndAroundChineseCharacters) {
         EXPECT_EQ(laid.lineCount, c.lines) << c.text << " in " << c.width;
         EXPECT_FLOAT_EQ(laid.size.x, c.longest) << c.text << " in " << c.width;
         EXPECT_FLOAT_EQ(laid.size.y, 12.0f * c.lines) << c.text;
+    }
+}
+
+TEST_F(FallbackLayout, BalancedWrapSharesTheWordsEvenlyOnAsManyLines) {
+    struct Case {
+        const char* text;
+        float width;
+        int lines;
+        float longest;  // balanced; filled in turn the lines are as wide as they can be
+    };
+    const Case cases[] = {
+        {"aaa bbb ccc d", 60, 2, 35},  // not "aaa bbb ccc" and "d"
+        {"警察警察警", 40, 2, 30},      // not four characters and one
+        {"aa bb cc dd ee", 30, 3, 25},
+        {"aaa bbb", 100, 1, 35},  // one line stays as it is
+        {"a\nbbb ccc", 100, 2, 35},
+    };
+    for (const Case& c : cases) {
+        TextSettings s = Settings(c.width);
+        s.balanced = true;
+        const TextLayout laid = TextGenerator::Generate(c.text, s);
+        EXPECT_EQ(laid.lineCount, c.lines) << c.text;
+        EXPECT_FLOAT_EQ(laid.size.x, c.longest) << c.text;
     }
 }
 
