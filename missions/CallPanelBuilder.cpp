@@ -38,10 +38,11 @@ void PinToTop(GameObject* node, float x, float y) {
     rect->SetAnchoredPosition({x, -y});
 }
 
-void PinToRight(GameObject* node, float y) {
+// Anchored to the top-right corner of its canvas, `x` and `y` from it (virtual units).
+void PinToTopRight(GameObject* node, float x, float y) {
     engine::RectTransform* rect = engine::RectTransform::Of(node);
     rect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    rect->SetAnchoredPosition({-60.0f, -y});
+    rect->SetAnchoredPosition({-x, -y});
 }
 
 void DispatcherAccept() {
@@ -195,17 +196,20 @@ void CallPanelBuilder::BuildRewardButtons(ManageMission& manager) {
         {"GetTimeButton2", "offer.time", GoalExtraTime, &manager.GetTimeButton2},
         {"GetTimeButton3", "offer.time", SpeedExtraTime, &manager.GetTimeButton3},
     };
-    float y = 150.0f;
+    // Two by two under the minimap, high enough that the suspect's arrow, which settles at
+    // mid-height of the screen's edge, stays clear of them.
+    int place = 0;
     for (const Offer& offer : offers) {
         const auto action = offer.action;
         engine::Button* button = DialogWidgets::Button(canvas, offer.name, {}, {96.0f, 30.0f},
                                                        offer.caption, [action] { action(); });
-        PinToRight(button->gameObject(), y);
+        PinToTopRight(button->gameObject(), place % 2 == 0 ? 164.0f : 60.0f,
+                      place < 2 ? 90.0f : 128.0f);
         button->gameObject()->SetActive(false);
         *offer.field = button->gameObject();
         // The time offers share one place: only one kind of mission runs at a time.
         const bool own = offer.field == &manager.CoinButton ||
                          offer.field == &manager.SpeedButton || offer.field == &manager.CarButton;
-        if (own) y += 38.0f;
+        if (own) ++place;
     }
 }
