@@ -18,6 +18,7 @@
 #include "garage/CamGarage.h"
 #include "garage/Rotatewh.h"
 #include "garage/RotationWheel.h"
+#include "garage/ViewShowcase.h"
 #include "missions/DialogWidgets.h"
 #include "world/CityWorldBuilder.h"
 #include "world/WorldMaterials.h"
@@ -68,14 +69,17 @@ void GarageStageBuilder::BuildRoom() {
     Solid(turntable, engine::MeshBuilder::Cylinder(3.4f, 0.02f, 48), {0.34f, 0.36f, 0.4f, 1.0f});
 }
 
-// Three of the shop's tyres on a stand beyond the orbit, beside the car as the car view's
-// camera first turns, rims towards the car: the first turns on its axle, the others keep in
-// step with it.
+// Three of the shop's tyres on a stand, shown in the tyre view only: on the floor between the
+// camera and the car's flank, rims to the camera, where the view leaves the floor bare. From the
+// other views it stood behind the car with its tyres at roof height. The first tyre turns on its
+// axle, the others keep in step with it.
 void GarageStageBuilder::BuildShowcase() {
-    GameObject* stand = GameObject::Create("TireShowcase");
-    stand->transform()->SetPosition({-4.2f, 0.25f, -7.4f});
-    stand->transform()->SetEulerAngles({0.0f, 30.0f, 0.0f});
-    Solid(stand, engine::MeshBuilder::Box({3.6f, 0.5f, 0.8f}), {0.26f, 0.27f, 0.31f, 1.0f});
+    GameObject* showcase = GameObject::Create("TireShowcase");
+    showcase->AddComponent<ViewShowcase>()->view = 1;
+    GameObject* stand = GameObject::Create("TireStand", showcase->transform());
+    stand->transform()->SetPosition({-2.5f, 0.08f, 1.6f});
+    stand->transform()->SetEulerAngles({0.0f, 128.0f, 0.0f});
+    Solid(stand, engine::MeshBuilder::Box({1.3f, 0.16f, 0.36f}), {0.26f, 0.27f, 0.31f, 1.0f});
     constexpr int tyres[] = {2, 4, 5};
     engine::Transform* driver = nullptr;
     for (int i = 0; i < 3; ++i) {
@@ -84,9 +88,9 @@ void GarageStageBuilder::BuildShowcase() {
         if (!tyre) continue;
         // Not "Tire<n>": those are the tyre panel's buttons.
         tyre->SetName("ShowcaseTire" + std::to_string(i));
-        tyre->transform()->SetLocalPosition({-1.2f + 1.2f * i, 0.7f, 0.0f});
-        tyre->transform()->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
-        tyre->transform()->SetLocalScale(Vector3::one() * 0.42f);
+        tyre->transform()->SetLocalPosition({-0.4f + 0.4f * i, 0.24f, 0.0f});
+        tyre->transform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        tyre->transform()->SetLocalScale(Vector3::one() * 0.16f);
         if (!driver) {
             driver = tyre->transform();
             tyre->AddComponent<RotationWheel>();

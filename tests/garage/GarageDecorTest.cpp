@@ -38,8 +38,20 @@ TEST_F(GarageDecorTest, ABuyButtonSwellsThreeSecondsInThenEveryThreeAndComesBack
     EXPECT_FLOAT_EQ(button->transform()->localScale().x, 2.0f) << "hidden mid-swell";
 }
 
+// Anywhere else it stands where the camera looks past the car at it, tyres on the car's roof.
+TEST_F(GarageDecorTest, TheTyreShowcaseStandsOnlyInTheTyreView) {
+    OpenGarage();
+    for (int view : {0, 1, 2, 1, 4, 3, 0}) {
+        Garage().SelectCustumView(view);
+        runtime.Frame();
+        EXPECT_EQ(Shown("TireStand"), view == 1) << view;
+    }
+}
+
 TEST_F(GarageDecorTest, TheShowcaseTyreTurnsOnItsAxleAtSixtyDegreesASecondAndTheOthersKeepInStep) {
     OpenGarage();
+    Garage().SelectCustumView(1);
+    runtime.Frame();
     engine::Transform* driver = Object("ShowcaseTire0")->transform();
     const Quaternion start = driver->rotation();
     const Vector3 axle = driver->right();
