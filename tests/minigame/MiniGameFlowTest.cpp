@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "minigame/CameraController.h"
@@ -123,6 +124,11 @@ TEST_F(MiniGameTest, LastStageEndsInTheResultOnce) {
     EXPECT_NEAR(result, 2.85, 0.02);
     EXPECT_EQ(TraceLines("mgState").size(), 3u) << "MENU, GAME and one RESULT";
     EXPECT_EQ(stages().activeStage, 5) << "the last stage does not move on";
+    // The sword swinging on into another stage's end behind the result.
+    ASSERT_TRUE(DragonTriggerOf(4)->activaed);
+    DragonTriggerOf(4)->OnTriggerEnter2D(*player().player->collider);
+    EXPECT_FALSE(stages().stage_Completed);
+    EXPECT_EQ(TraceLines("mgStageEnd").size(), 1u);
 }
 
 // Home and then Start after the result plays the last stage again, and it ends again: its
