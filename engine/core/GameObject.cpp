@@ -71,38 +71,50 @@ void GameObject::OnParentChanged() {
 
 std::vector<GameObject*> GameObject::AllObjects() {
     std::vector<GameObject*> all;
+    FirstObject([&all](GameObject* go) {
+        all.push_back(go);
+        return false;
+    });
+    return all;
+}
+
+// Finds run every frame in places (the dialogs' keys look for their panels by name): they walk
+// the scenes in place rather than through a copy of every object.
+template <class Accept>
+GameObject* GameObject::FirstObject(Accept&& accept) {
     for (Scene* scene : Runtime::Current()->allScenes()) {
         for (const auto& go : scene->objects()) {
-            if (!go->destroyRequested()) all.push_back(go.get());
+            if (!go->destroyRequested() && accept(go.get())) return go.get();
         }
     }
-    return all;
+    return nullptr;
 }
 
 GameObject* GameObject::Find(std::string_view name) {
     if (name.find('/') != std::string_view::npos) {
         const std::size_t slash = name.find('/');
         const std::string_view head = name.substr(0, slash);
-        for (GameObject* go : AllObjects()) {
-            if (go->transform_->parent() || go->name_ != head) continue;
-            if (Transform* found = go->transform_->Find(name.substr(slash + 1))) return found->gameObject();
-        }
-        return nullptr;
+        GameObject* found = nullptr;
+        FirstObject([&](GameObject* go) {
+            if (go->transform_->parent() || go->name_ != head) return false;
+            Transform* child = go->transform_->Find(name.substr(slash + 1));
+            found = child ? child->gameObject() : nullptr;
+            return found != nullptr;
+        });
+        return found;
     }
     GameObject* inactive = nullptr;
-    for (GameObject* go : AllObjects()) {
-        if (go->name_ != name) continue;
-        if (go->activeInHierarchy_) return go;
+    GameObject* active = FirstObject([&](GameObject* go) {
+        if (go->name_ != name) return false;
+        if (go->activeInHierarchy_) return true;
         if (!inactive) inactive = go;
-    }
-    return inactive;
+        return false;
+    });
+    return active ? active : inactive;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (GameObject* go : AllObjects()) {
-        if (go->activeInHierarchy_ && go->tag_ == tag) return go;
-    }
-    return nullptr;
+    return FirstObject([tag](GameObject* go) { return go->activeInHierarchy_ && go->tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

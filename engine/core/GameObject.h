@@ -123,6 +123,8 @@ private:
     void OnParentChanged();
     void RefreshActiveInHierarchy();
     static std::vector<GameObject*> AllObjects();
+    template <class Accept>
+    static GameObject* FirstObject(Accept&& accept);
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
