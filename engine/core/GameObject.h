@@ -137,6 +137,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     Scene* scene_;
+    std::size_t sceneSlot_ = 0;  // where the scene keeps it
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;

@@ -35,7 +35,7 @@ Runtime::Runtime() : previous_(current_) {
 Runtime::~Runtime() {
     for (PendingLoad& load : pendingLoads_) DropHeld(load);
     while (!scenes_.empty()) UnloadNow(scenes_.back().get());
-    while (!dontDestroyScene_->objects_.empty()) {
+    while (!dontDestroyScene_->empty()) {
         for (GameObject* root : dontDestroyScene_->GetRootGameObjects()) DestroyNow(root);
     }
     invokes_.Clear();
@@ -465,7 +465,7 @@ void Runtime::ActivateHeld(PendingLoad& load) {
 void Runtime::DropHeld(PendingLoad& load) {
     load.heldAwake.clear();
     if (!load.held) return;
-    while (!load.held->objects_.empty()) {
+    while (!load.held->empty()) {
         for (GameObject* root : load.held->GetRootGameObjects()) DestroyNow(root);
     }
     load.held.reset();
@@ -498,7 +498,7 @@ void Runtime::LoadNow(const PendingLoad& load) {
 void Runtime::UnloadNow(Scene* scene) {
     ForEachModule([scene](RuntimeModule& m) { m.OnSceneUnloading(*scene); });
     // OnDestroy callbacks may create objects in the dying scene; they go too.
-    while (!scene->objects_.empty()) {
+    while (!scene->empty()) {
         for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(root);
     }
     const auto it = std::find_if(scenes_.begin(), scenes_.end(),

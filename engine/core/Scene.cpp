@@ -13,23 +13,36 @@ Scene::~Scene() = default;
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& go : objects_) {
-        if (go->transform()->parent() == nullptr) roots.push_back(go.get());
+        if (go && go->transform()->parent() == nullptr) roots.push_back(go.get());
     }
     return roots;
 }
 
+const std::vector<std::unique_ptr<GameObject>>& Scene::objects() const {
+    CloseGaps();
+    return objects_;
+}
+
 void Scene::Add(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
+    object->sceneSlot_ = objects_.size();
     objects_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::Take(GameObject* object) {
-    const auto it = std::find_if(objects_.begin(), objects_.end(),
-                                 [object](const auto& owned) { return owned.get() == object; });
-    if (it == objects_.end()) return nullptr;
-    std::unique_ptr<GameObject> taken = std::move(*it);
-    objects_.erase(it);
-    return taken;
+    const std::size_t slot = object->sceneSlot_;
+    if (object->scene_ != this || slot >= objects_.size() || objects_[slot].get() != object) {
+        return nullptr;
+    }
+    ++taken_;
+    return std::move(objects_[slot]);
+}
+
+void Scene::CloseGaps() const {
+    if (taken_ == 0) return;
+    std::erase(objects_, nullptr);
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
+    taken_ = 0;
 }
 
 }  // namespace engine

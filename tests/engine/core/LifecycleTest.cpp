@@ -8,6 +8,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -162,6 +164,42 @@ TEST_F(LifecycleTest, DestroyAfterDelayUsesScaledTime) {
     EXPECT_TRUE(ref);
     runtime.RunFor(0.1);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ASceneKeepsCreationOrderThroughDestroysMovesAndNewObjects) {
+    const auto names = [](const Scene& scene) {
+        std::vector<std::string> out;
+        for (const auto& go : scene.objects()) out.push_back(go->name());
+        return out;
+    };
+    const auto rootNames = [](const Scene& scene) {
+        std::vector<std::string> out;
+        for (GameObject* go : scene.GetRootGameObjects()) out.push_back(go->name());
+        return out;
+    };
+    Scene& scene = runtime.activeScene();
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject::Create("b1", b->transform());
+    GameObject::Create("c");
+    GameObject* d = GameObject::Create("d");
+    GameObject::Create("e");
+    Object::DestroyImmediate(b);
+    EXPECT_EQ(rootNames(scene), (std::vector<std::string>{"a", "c", "d", "e"}));
+    Object::DestroyImmediate(d);
+    GameObject::Create("f");
+    EXPECT_EQ(names(scene), (std::vector<std::string>{"a", "c", "e", "f"}));
+    SceneManager::DontDestroyOnLoad(a);
+    GameObject::Create("g");
+    EXPECT_EQ(names(scene), (std::vector<std::string>{"c", "e", "f", "g"}));
+    EXPECT_EQ(GameObject::Find("a"), a);
+    Object::DestroyImmediate(GameObject::Find("e"));
+    Object::DestroyImmediate(GameObject::Find("g"));
+    EXPECT_EQ(names(scene), (std::vector<std::string>{"c", "f"}));
+    EXPECT_FALSE(scene.empty());
+    Object::DestroyImmediate(GameObject::Find("c"));
+    Object::DestroyImmediate(GameObject::Find("f"));
+    EXPECT_TRUE(scene.empty());
 }
 
 TEST_F(LifecycleTest, FindPrefersActiveAndWalksPaths) {
