@@ -130,22 +130,40 @@ void OpenGround::BlockGround(const city::CityLayout& city) {
         const bool basin = c.x >= lo.x - m && c.x <= hi.x + m && c.z >= lo.y - m && c.z <= hi.y + m;
         return river || basin;
     };
-    for (int k = 0; k < cells_; ++k) {
+    // Neighbouring cells share the heights on their common edge, so each is asked once.
+    std::vector<float> below(cells_), above(cells_), across(cells_ + 1);
+    for (int i = 0; i < cells_; ++i) {
+        const Vector3 c = Centre(i, 0);
+        below[i] = city.TerrainHeightAt(c.x, c.z + half);
+        Block(i, 0);
+    }
+    for (int k = 1; k < cells_; ++k) {
         for (int i = 0; i < cells_; ++i) {
             const Vector3 c = Centre(i, k);
-            if (i == 0 || k == 0 || i == cells_ - 1 || k == cells_ - 1) {
-                Block(i, k);
-                continue;
-            }
-            const float rise =
-                std::hypot(
-                    city.TerrainHeightAt(c.x + half, c.z) - city.TerrainHeightAt(c.x - half, c.z),
-                    city.TerrainHeightAt(c.x, c.z + half) - city.TerrainHeightAt(c.x, c.z - half)) /
-                cellSize;
-            const bool wet = nearWater(c) && city.WaterDistance(c.x, c.z) < waterMargin;
-            if ((rise > steepSlope || wet) && city.BridgeAt(c.x, c.z) < 0 && !OnBridgeRoad(city, c))
-                Block(i, k);
+            above[i] = city.TerrainHeightAt(c.x, c.z + half);
+            across[i] = city.TerrainHeightAt(c.x - half, c.z);
         }
+        const Vector3 last = Centre(cells_ - 1, k);
+        across[cells_] = city.TerrainHeightAt(last.x + half, last.z);
+        BlockRow(city, k, below, above, across, nearWater);
+        std::swap(below, above);
+    }
+}
+
+template <typename NearWater>
+void OpenGround::BlockRow(const city::CityLayout& city, int k, const std::vector<float>& below,
+                          const std::vector<float>& above, const std::vector<float>& across,
+                          NearWater nearWater) {
+    for (int i = 0; i < cells_; ++i) {
+        const Vector3 c = Centre(i, k);
+        if (i == 0 || i == cells_ - 1 || k == cells_ - 1) {
+            Block(i, k);
+            continue;
+        }
+        const float rise = std::hypot(across[i + 1] - across[i], above[i] - below[i]) / cellSize;
+        const bool wet = nearWater(c) && city.WaterDistance(c.x, c.z) < waterMargin;
+        if ((rise > steepSlope || wet) && city.BridgeAt(c.x, c.z) < 0 && !OnBridgeRoad(city, c))
+            Block(i, k);
     }
 }
 

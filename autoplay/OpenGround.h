@@ -38,6 +38,11 @@ private:
     void BlockArea(float minX, float minZ, float maxX, float maxZ, Inside inside);
     void BlockScenery(const city::CityLayout& city);
     void BlockGround(const city::CityLayout& city);
+    // Row k's slopes from the heights on its cells' edges: below and above each, and across.
+    template <typename NearWater>
+    void BlockRow(const city::CityLayout& city, int k, const std::vector<float>& below,
+                  const std::vector<float>& above, const std::vector<float>& across,
+                  NearWater nearWater);
     void BlockBridgeSides(const city::CityLayout& city);
     void SpreadDistances();
     engine::Vector3 Centre(int i, int k) const;
