@@ -119,9 +119,10 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
-    for (GameObject* go : AllObjects()) {
+    FirstObject([&](GameObject* go) {
         if (go->activeInHierarchy_ && go->tag_ == tag) found.push_back(go);
-    }
+        return false;
+    });
     return found;
 }
 
